@@ -1,0 +1,88 @@
+// Headless GL context on EGL (Mesa's surfaceless platform with a pbuffer), for tests and the
+// offline renderer. Mesa lists a 10-bit-per-channel config first; blending then rounds
+// differently from the window, so only an exact 8-8-8-8 config with 24-bit depth is taken.
+#include "platform/offscreen.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <cstdio>
+
+namespace {
+struct {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLSurface surface = EGL_NO_SURFACE;
+    EGLContext context = EGL_NO_CONTEXT;
+    char error[256] = "";
+} state;
+
+bool fail(const char* what) {
+    std::snprintf(state.error, sizeof state.error, "headless OpenGL: %s (EGL error 0x%x)", what,
+                  eglGetError());
+    offscreenClose();
+    return false;
+}
+
+EGLDisplay openDisplay() {
+    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (getPlatformDisplay) {
+        EGLDisplay display =
+            getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        if (display != EGL_NO_DISPLAY) return display;
+    }
+    return eglGetDisplay(EGL_DEFAULT_DISPLAY);
+}
+
+bool isExact8888(EGLConfig config) {
+    const EGLint wanted[][2] = {{EGL_RED_SIZE, 8}, {EGL_GREEN_SIZE, 8}, {EGL_BLUE_SIZE, 8},
+                                {EGL_ALPHA_SIZE, 8}, {EGL_DEPTH_SIZE, 24}};
+    for (const auto& attribute : wanted) {
+        EGLint value = 0;
+        if (!eglGetConfigAttrib(state.display, config, attribute[0], &value) ||
+            value != attribute[1])
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool offscreenOpen(int width, int height) {
+    state.display = openDisplay();
+    if (state.display == EGL_NO_DISPLAY) return fail("no EGL display");
+    if (!eglInitialize(state.display, nullptr, nullptr)) return fail("cannot initialise EGL");
+    if (!eglBindAPI(EGL_OPENGL_API)) return fail("desktop OpenGL is not available");
+
+    const EGLint request[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+                              EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
+                              EGL_ALPHA_SIZE, 8, EGL_DEPTH_SIZE, 24, EGL_NONE};
+    EGLConfig configs[64];
+    EGLint count = 0;
+    if (!eglChooseConfig(state.display, request, configs, 64, &count) || count == 0)
+        return fail("no RGBA8 pbuffer config");
+    EGLConfig chosen = nullptr;
+    for (EGLint i = 0; i < count && !chosen; ++i)
+        if (isExact8888(configs[i])) chosen = configs[i];
+    if (!chosen) return fail("no exact 8-8-8-8 config with 24-bit depth");
+
+    const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    state.surface = eglCreatePbufferSurface(state.display, chosen, surfaceAttributes);
+    if (state.surface == EGL_NO_SURFACE) return fail("cannot create the pbuffer");
+    state.context = eglCreateContext(state.display, chosen, EGL_NO_CONTEXT, nullptr);
+    if (state.context == EGL_NO_CONTEXT) return fail("cannot create the context");
+    if (!eglMakeCurrent(state.display, state.surface, state.surface, state.context))
+        return fail("cannot make the context current");
+    return true;
+}
+
+void offscreenClose() {
+    if (state.display == EGL_NO_DISPLAY) return;
+    eglMakeCurrent(state.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (state.context != EGL_NO_CONTEXT) eglDestroyContext(state.display, state.context);
+    if (state.surface != EGL_NO_SURFACE) eglDestroySurface(state.display, state.surface);
+    eglTerminate(state.display);
+    state.display = EGL_NO_DISPLAY;
+    state.surface = EGL_NO_SURFACE;
+    state.context = EGL_NO_CONTEXT;
+}
+
+const char* offscreenError() { return state.error; }

@@ -1,0 +1,5 @@
+// Placeholder until the scene is built: draws nothing.
+#include "scenes/credits.h"
+
+void creditsScene(int32_t) {
+}

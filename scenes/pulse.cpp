@@ -1,0 +1,5 @@
+// Placeholder until the scene is built: draws nothing.
+#include "scenes/pulse.h"
+
+void pulseScene(int32_t) {
+}

@@ -1,0 +1,4 @@
+// The room of swinging object groups and textured spheres.
+#pragma once
+#include <cstdint>
+void roomScene(uint32_t localTime);

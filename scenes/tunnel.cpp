@@ -1,0 +1,5 @@
+// Placeholder until the scene is built: draws nothing.
+#include "scenes/tunnel.h"
+
+void tunnelScene(uint32_t) {
+}

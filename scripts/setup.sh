@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Shared by ./run and ./test: installs the Debian packages the project needs (when missing),
+# configures and builds in build/ (which also writes the data pack to build/bin/data).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  build-essential cmake pkg-config
+  libsdl2-dev libmpg123-dev libmp3lame-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
+  libpng-dev libegl-dev libgl-dev libglu1-mesa-dev libegl-mesa0 libgl1-mesa-dri libgtest-dev
+  xvfb xauth xdotool x11-utils ffmpeg
+)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "error: missing packages and not root; install them with:" >&2
+    echo "  apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo ${OSTREL_CMAKE_ARGS:-}
+cmake --build build -j"$(nproc)"

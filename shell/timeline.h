@@ -1,0 +1,15 @@
+// The show's timeline: maps musicTime to the scene that owns it, with its local time, and
+// draws the window's fades, inversions and field-of-view ramp around it.
+#pragma once
+#include <cstdint>
+
+constexpr int32_t kShowEndMs = 160705;  // the first music time that is past the show
+
+extern int32_t creditsTime;  // (musicTime - 32046) % 21332, negative before 32046
+
+// Draws one frame at musicTime; returns 0 once the show is over, else 1.
+int32_t renderFrame();
+
+// Which of the nine windows holds music time t (0..8), or -1 past the end.
+int timelineWindow(int32_t t);
+extern const char* const kTimelineWindowNames[9];

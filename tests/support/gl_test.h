@@ -1,0 +1,17 @@
+// Support for GL tests: a headless 800x600 context with the show's start-up data loaded
+// (from the build's data pack) before the first test, and frame read-back helpers.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;  // bottom row first, as glReadPixels gives it
+    const uint8_t* at(int x, int y) const { return &rgb[(size_t(y) * width + x) * 3]; }
+};
+
+Frame readFrame();                       // the whole 800x600 back buffer
+bool writePng(const std::string& path, const Frame& frame);
+// Draws the show at music time t exactly as the player would (renderFrame).
+void renderShowAt(int32_t t);

@@ -1,0 +1,2 @@
+// ostrel_render (placeholder until the offline renderer is built).
+int main() { return 0; }
