@@ -1,0 +1,85 @@
+// The city's emitted geometry through GL feedback (quad count, lamp rows and blocks placed by
+// accumulated steps and quarter turns) and frames of both visits.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "scenes/city.h"
+#include "tests/support/feedback.h"
+#include "tests/support/gl_test.h"
+
+namespace {
+constexpr float kLampPeak = 0.606f;  // top of the arm, 0.06 from the post towards the arm
+
+// Turns a quarter-frame point by `quarters` x 90 degrees about +y, as the layout does.
+Vector3 turn(Vector3 p, int quarters) {
+    for (int q = 0; q < quarters; ++q) p = {p.z, p.y, -p.x};
+    return p;
+}
+
+// Distinct points (within 1e-3), in order of first appearance.
+void addDistinct(std::vector<Vector3>& points, Vector3 p) {
+    for (const Vector3& known : points)
+        if (std::fabs(known.x - p.x) < 1e-3f && std::fabs(known.y - p.y) < 1e-3f &&
+            std::fabs(known.z - p.z) < 1e-3f)
+            return;
+    points.push_back(p);
+}
+
+void expectSameSet(const std::vector<Vector3>& actual, const std::vector<Vector3>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (const Vector3& e : expected) {
+        bool found = false;
+        for (const Vector3& a : actual)
+            found = found || (std::fabs(a.x - e.x) < 2e-3f && std::fabs(a.y - e.y) < 2e-3f &&
+                              std::fabs(a.z - e.z) < 2e-3f);
+        EXPECT_TRUE(found) << "nothing at (" << e.x << ", " << e.y << ", " << e.z << ")";
+    }
+}
+}  // namespace
+
+TEST(CityLayout, EmitsEveryQuadOfTheCity) {
+    std::vector<FeedbackQuad> quads = recordQuads(20, drawCityLayout);
+    // 40 lamps of 252, 44 blocks of 7, 8 lanes, 4 crossings, 16 kerb quads, the board's 6
+    EXPECT_EQ(quads.size(), 40u * 252 + 44 * 7 + 8 + 4 + 16 + 6);
+}
+
+TEST(CityLayout, LampRowsAccumulateTheirStepsInEveryQuarter) {
+    std::vector<FeedbackQuad> quads = recordQuads(20, drawCityLayout);
+    std::vector<Vector3> peaks;
+    for (const FeedbackQuad& quad : quads)
+        for (const Vector3& corner : quad.corner)
+            if (std::fabs(corner.y - kLampPeak) < 3e-4f) addDistinct(peaks, corner);
+    std::vector<Vector3> expected;
+    for (int quarter = 0; quarter < 4; ++quarter)
+        for (float along : {1.0f, 3.0f, 6.0f, 10.0f, 15.0f}) {
+            expected.push_back(turn({-0.74f, kLampPeak, along}, quarter));   // row A, arm +x
+            expected.push_back(turn({along, kLampPeak, -0.74f}, quarter));   // row B, arm +z
+        }
+    expectSameSet(peaks, expected);
+}
+
+TEST(CityLayout, BlocksStandAtTheirAccumulatedCentres) {
+    std::vector<FeedbackQuad> quads = recordQuads(20, drawCityLayout);
+    // Roofs lie 0.01 above a whole-unit block top; nothing else is flat at such a height.
+    std::vector<Vector3> roofCentres;
+    for (const FeedbackQuad& quad : quads) {
+        float y = quad.corner[0].y;
+        bool flat = true;
+        for (const Vector3& corner : quad.corner) flat = flat && std::fabs(corner.y - y) < 1e-4f;
+        float top = y - 0.01f;
+        if (!flat || y < 1 || std::fabs(top - std::round(top)) > 1e-4f) continue;
+        addDistinct(roofCentres, {(quad.corner[0].x + quad.corner[2].x) / 2, y,
+                                  (quad.corner[0].z + quad.corner[2].z) / 2});
+    }
+    struct Block { float x, top, z; };
+    const Block blocks[] = {{2.5f, 5, -2},  {4.5f, 2, -1.5f}, {6.5f, 3, -2}, {9.5f, 4, -3},
+                            {13, 2, -2},    {2, 3, -4},       {2.5f, 4, -7}, {2, 6, -10},
+                            {2, 2, -11.5f}, {2, 6, -13},      {2, 3, -15}};
+    std::vector<Vector3> expected;
+    for (int quarter = 0; quarter < 4; ++quarter)
+        for (const Block& b : blocks) expected.push_back(turn({b.x, b.top + 0.01f, b.z}, quarter));
+    expectSameSet(roofCentres, expected);
+}
