@@ -11,7 +11,12 @@
 #include "tests/support/gl_test.h"
 
 namespace {
-constexpr float kLampPeak = 0.606f;  // top of the arm, 0.06 from the post towards the arm
+// The arm's highest tube points: the arc steps by 12 degrees from 90, so they sit 6 degrees
+// either side of its top, 0.06 -+ 0.0069 out from the post.
+constexpr float kArmOuterRadius = 0.066f, kSixDegrees = 0.10471976f;
+const float kLampPeak = 0.54f + kArmOuterRadius * std::cos(kSixDegrees);
+const float kPeakOffsets[2] = {0.06f - kArmOuterRadius * std::sin(kSixDegrees),
+                               0.06f + kArmOuterRadius * std::sin(kSixDegrees)};
 
 // Turns a quarter-frame point by `quarters` x 90 degrees about +y, as the layout does.
 Vector3 turn(Vector3 p, int quarters) {
@@ -50,14 +55,16 @@ TEST(CityLayout, LampRowsAccumulateTheirStepsInEveryQuarter) {
     std::vector<FeedbackQuad> quads = recordQuads(20, drawCityLayout);
     std::vector<Vector3> peaks;
     for (const FeedbackQuad& quad : quads)
-        for (const Vector3& corner : quad.corner)
-            if (std::fabs(corner.y - kLampPeak) < 3e-4f) addDistinct(peaks, corner);
+        for (const FeedbackCorner& corner : quad.corner)
+            if (std::fabs(corner.position.y - kLampPeak) < 1e-4f)
+                addDistinct(peaks, corner.position);
     std::vector<Vector3> expected;
     for (int quarter = 0; quarter < 4; ++quarter)
-        for (float along : {1.0f, 3.0f, 6.0f, 10.0f, 15.0f}) {
-            expected.push_back(turn({-0.74f, kLampPeak, along}, quarter));   // row A, arm +x
-            expected.push_back(turn({along, kLampPeak, -0.74f}, quarter));   // row B, arm +z
-        }
+        for (float along : {1.0f, 3.0f, 6.0f, 10.0f, 15.0f})
+            for (float offset : kPeakOffsets) {
+                expected.push_back(turn({-0.8f + offset, kLampPeak, along}, quarter));  // row A
+                expected.push_back(turn({along, kLampPeak, -0.8f + offset}, quarter));  // row B
+            }
     expectSameSet(peaks, expected);
 }
 
@@ -66,13 +73,15 @@ TEST(CityLayout, BlocksStandAtTheirAccumulatedCentres) {
     // Roofs lie 0.01 above a whole-unit block top; nothing else is flat at such a height.
     std::vector<Vector3> roofCentres;
     for (const FeedbackQuad& quad : quads) {
-        float y = quad.corner[0].y;
+        const Vector3& first = quad.corner[0].position;
+        const Vector3& opposite = quad.corner[2].position;
+        float y = first.y;
         bool flat = true;
-        for (const Vector3& corner : quad.corner) flat = flat && std::fabs(corner.y - y) < 1e-4f;
+        for (const FeedbackCorner& corner : quad.corner)
+            flat = flat && std::fabs(corner.position.y - y) < 1e-4f;
         float top = y - 0.01f;
         if (!flat || y < 1 || std::fabs(top - std::round(top)) > 1e-4f) continue;
-        addDistinct(roofCentres, {(quad.corner[0].x + quad.corner[2].x) / 2, y,
-                                  (quad.corner[0].z + quad.corner[2].z) / 2});
+        addDistinct(roofCentres, {(first.x + opposite.x) / 2, y, (first.z + opposite.z) / 2});
     }
     struct Block { float x, top, z; };
     const Block blocks[] = {{2.5f, 5, -2},  {4.5f, 2, -1.5f}, {6.5f, 3, -2}, {9.5f, 4, -3},

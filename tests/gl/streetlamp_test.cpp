@@ -10,6 +10,7 @@
 
 namespace {
 constexpr float kTolerance = 2e-5f;
+constexpr float kRadiansPerDegree = 0.017453292f;
 
 void expectAt(Vector3 actual, Vector3 expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, kTolerance) << what;
@@ -37,48 +38,52 @@ TEST(StreetLamp, PostSectionsStartOnPlusZAndCloseOntoIt) {
     for (const SectionStart& section : sections) {
         const FeedbackQuad& first = quads[section.quad];
         const FeedbackQuad& last = quads[section.quad + 11];
-        expectAt(first.corner[0], section.top, "first corner");
-        expectAt(first.corner[1], section.bottom, "second corner");
-        EXPECT_GT(first.corner[2].x, 0) << "points grow towards +x";
-        expectAt(last.corner[2], first.corner[1], "last quad closes onto point 0");
-        expectAt(last.corner[3], first.corner[0], "last quad closes onto point 0");
+        expectAt(first.corner[0].position, section.top, "first corner");
+        expectAt(first.corner[1].position, section.bottom, "second corner");
+        EXPECT_GT(first.corner[2].position.x, 0) << "points grow towards +x";
+        expectAt(last.corner[2].position, first.corner[1].position, "closes onto point 0");
+        expectAt(last.corner[3].position, first.corner[0].position, "closes onto point 0");
         Vector3 normal = quadNormal(first);
-        EXPECT_GT(radialDot(normal, first.corner[0], 0), 0) << "side faces point outwards";
+        EXPECT_GT(radialDot(normal, first.corner[0].position, 0), 0) << "sides face outwards";
     }
 }
 
 TEST(StreetLamp, ShadeIsWoundOutsideInsideAndRimDown) {
     std::vector<FeedbackQuad> quads = recordQuads(1, drawStreetLamp);
     ASSERT_EQ(quads.size(), 252u);
-    expectAt(quads[36].corner[0], {0.12f, 0.54f, 0.006f}, "outer top, point 0");
-    expectAt(quads[36].corner[1], {0.12f, 0.50f, 0.04f}, "outer bottom, point 0");
+    expectAt(quads[36].corner[0].position, {0.12f, 0.54f, 0.006f}, "outer top, point 0");
+    expectAt(quads[36].corner[1].position, {0.12f, 0.50f, 0.04f}, "outer bottom, point 0");
     for (size_t i = 0; i < 12; ++i) {
         const FeedbackQuad& outer = quads[36 + 2 * i];
         const FeedbackQuad& inner = quads[37 + 2 * i];
         Vector3 outerNormal = quadNormal(outer), innerNormal = quadNormal(inner);
         EXPECT_GT(outerNormal.y, 0) << "outer " << i;
-        EXPECT_GT(radialDot(outerNormal, outer.corner[1], 0.12f), 0) << "outer " << i;
+        EXPECT_GT(radialDot(outerNormal, outer.corner[1].position, 0.12f), 0) << "outer " << i;
         EXPECT_LT(innerNormal.y, 0) << "inner " << i;
-        EXPECT_LT(radialDot(innerNormal, inner.corner[1], 0.12f), 0) << "inner " << i;
+        EXPECT_LT(radialDot(innerNormal, inner.corner[1].position, 0.12f), 0) << "inner " << i;
         const FeedbackQuad& rim = quads[60 + i];
         Vector3 rimNormal = quadNormal(rim);
         EXPECT_NEAR(rimNormal.y, -1, 1e-4) << "rim " << i;
-        for (const Vector3& corner : rim.corner) EXPECT_NEAR(corner.y, 0.50f, kTolerance);
+        for (const FeedbackCorner& corner : rim.corner)
+            EXPECT_NEAR(corner.position.y, 0.50f, kTolerance);
     }
-    expectAt(quads[59].corner[3], quads[37].corner[0], "inner side closes onto point 0");
+    // the closing inner quad starts on point 0, where the first one ends
+    expectAt(quads[59].corner[0].position, quads[37].corner[3].position, "inner closes onto 0");
 }
 
 TEST(StreetLamp, ArmArchesFromTheShadeTopToThePoleTop) {
     std::vector<FeedbackQuad> quads = recordQuads(1, drawStreetLamp);
     ASSERT_EQ(quads.size(), 252u);
-    expectAt(quads[72].corner[0], {0.12f, 0.54f, 0.006f}, "arm starts on the shade top");
+    expectAt(quads[72].corner[0].position, {0.12f, 0.54f, 0.006f}, "arm starts on the shade top");
     float highest = 0;
     for (size_t i = 72; i < 252; ++i)
-        for (const Vector3& corner : quads[i].corner) highest = std::fmax(highest, corner.y);
-    EXPECT_NEAR(highest, 0.606f, kTolerance);  // the peak: 0.54 + major 0.06 + tube 0.006
+        for (const FeedbackCorner& corner : quads[i].corner)
+            highest = std::fmax(highest, corner.position.y);
+    // The arc steps by 12 degrees from 90, so the highest ring sits 6 degrees off the top.
+    EXPECT_NEAR(highest, 0.54f + 0.066f * std::cos(6 * kRadiansPerDegree), kTolerance);
     for (size_t i = 240; i < 252; ++i) {  // the last arc step ends on the pole top ring
         for (int k = 2; k < 4; ++k) {
-            Vector3 end = quads[i].corner[k];
+            Vector3 end = quads[i].corner[k].position;
             EXPECT_NEAR(end.y, 0.54f, kTolerance) << "quad " << i;
             EXPECT_NEAR(std::hypot(end.x, end.z), 0.006f, kTolerance) << "quad " << i;
         }
