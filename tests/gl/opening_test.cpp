@@ -17,7 +17,10 @@ namespace {
 int32_t scenePhase;  // arguments for the recorded scene call
 int32_t sceneTime;
 
-void drawOpening() { openingScene(scenePhase, sceneTime); }
+void drawOpening() {
+    glDisable(GL_LIGHTING);  // as every frame of the timeline starts
+    openingScene(scenePhase, sceneTime);
+}
 
 // The shake the scene must apply at this phase, drawn from a copy of the random sequence.
 void expectedShake(int32_t phase, int32_t& jx, int32_t& jy, int& draws) {
