@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -91,4 +92,22 @@ TEST(CityLayout, BlocksStandAtTheirAccumulatedCentres) {
     for (int quarter = 0; quarter < 4; ++quarter)
         for (const Block& b : blocks) expected.push_back(turn({b.x, b.top + 0.01f, b.z}, quarter));
     expectSameSet(roofCentres, expected);
+}
+
+// Both visits draw the city; during the second visit's white ramp (53359..53700) the ramp's
+// quad has already written depth 0, so the frame is only the white veil over black.
+TEST(CityFrames, BothVisitsAndTheVeiledStartOfTheSecond) {
+    struct FrameCase {
+        int32_t t;
+        bool cityVisible;
+    };
+    const FrameCase cases[] = {{21387, true}, {28387, true},  {31000, true}, {53359, false},
+                               {53500, false}, {53700, false}, {53701, true}, {60000, true},
+                               {63500, true}, {64002, true}};
+    for (const FrameCase& c : cases) {
+        renderShowAt(c.t);
+        Frame frame = readFrame();
+        auto [low, high] = std::minmax_element(frame.rgb.begin(), frame.rgb.end());
+        EXPECT_EQ(*high - *low > 40, c.cityVisible) << "at " << c.t;
+    }
 }
