@@ -12,6 +12,7 @@
 
 #include "assets/datapath.h"
 #include "platform/offscreen.h"
+#include "render/blur_shader.h"
 #include "render/scenedata.h"
 #include "shell/show.h"
 #include "shell/startup.h"
@@ -63,6 +64,7 @@ bool startShow(const RenderOptions& options, std::string& error) {
         !loadShowTextures(error))
         return false;
     initShowParticles();
+    setBlurPath(options.layeredBlur ? BlurPath::Layered : BlurPath::Shader);
     return true;
 }
 
