@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <cstddef>
 #include <cstdint>
 
 #include "render/scenedata.h"
