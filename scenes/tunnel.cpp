@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 
-#include "render/emit.h"
 #include "shell/show.h"
 
 namespace {
@@ -74,6 +73,7 @@ constexpr std::array<float, kOutlinePoints + 1> kOutlineCoords = makeOutlineCoor
 TunnelProfile tunnelProfiles[kTunnelRings];
 Vector3 tunnelEye, tunnelTarget;
 static Point2 tunnelOutline[kOutlinePoints][kTunnelRings];  // rebuilt every frame
+static Vector3 tunnelNormals[kOutlinePoints][kTunnelRings];  // the same in every segment
 
 static void placeTunnelCamera(uint32_t t) {
     for (const CameraKey& key : kCameraKeys) {
@@ -144,8 +144,40 @@ static void buildTunnelOutline() {
     }
 }
 
+// A quad's normal depends only on its outline points and the 2-unit ring spacing (whole-number
+// z values subtract exactly), so the 500 normals of the first segment serve all 30.
+static void buildTunnelNormals() {
+    for (int p = 0; p < kOutlinePoints; ++p) {
+        int pNext = p + 1 == kOutlinePoints ? 0 : p + 1;
+        for (int k = 0; k < kTunnelRings; ++k) {
+            int kNext = k + 1 == kTunnelRings ? 0 : k + 1;
+            float z = float(-kRingSpacing * k);
+            const Point2& a = tunnelOutline[pNext][k];
+            const Point2& b = tunnelOutline[p][k];
+            const Point2& c = tunnelOutline[p][kNext];
+            tunnelNormals[p][k] =
+                faceNormal({a.x, a.y, z}, {b.x, b.y, z}, {c.x, c.y, z - kRingSpacing});
+        }
+    }
+}
+
+// What emitTexturedQuad sends, with the normal worked out beforehand.
+static void emitRingQuad(const Vector3& n, const Point2& a, const Point2& b, const Point2& c,
+                         const Point2& d, float z, float zNext, float t, float tNext) {
+    glNormal3f(n.x, n.y, n.z);
+    glTexCoord2f(1, tNext);
+    glVertex3f(a.x, a.y, z);
+    glTexCoord2f(1, t);
+    glVertex3f(b.x, b.y, z);
+    glTexCoord2f(0, t);
+    glVertex3f(c.x, c.y, zNext);
+    glTexCoord2f(0, tNext);
+    glVertex3f(d.x, d.y, zNext);
+}
+
 // Ring k of segment i at z = -20i - 2k joins ring k + 1 two units further in; ring 9 joins
-// the next segment's ring 0, and the last segment ends in the far rim at z = -600.
+// the next segment's ring 0, and the last segment ends in the far rim at z = -600. Texture s
+// runs from 1 on a ring to 0 on the next, t once around the outline.
 static void drawTunnelWalls() {
     glBindTexture(GL_TEXTURE_2D, tunnelTexture);
     glBegin(GL_QUADS);
@@ -156,13 +188,9 @@ static void drawTunnelWalls() {
             float zNext = z - kRingSpacing;
             for (int p = 0; p < kOutlinePoints; ++p) {
                 int pNext = p + 1 == kOutlinePoints ? 0 : p + 1;
-                const Point2& a = tunnelOutline[pNext][k];
-                const Point2& b = tunnelOutline[p][k];
-                const Point2& c = tunnelOutline[p][kNext];
-                const Point2& d = tunnelOutline[pNext][kNext];
-                float t = kOutlineCoords[p], tNext = kOutlineCoords[p + 1];
-                emitTexturedQuad({a.x, a.y, z}, {b.x, b.y, z}, {c.x, c.y, zNext},
-                                 {d.x, d.y, zNext}, {1, tNext}, {1, t}, {0, t}, {0, tNext});
+                emitRingQuad(tunnelNormals[p][k], tunnelOutline[pNext][k], tunnelOutline[p][k],
+                             tunnelOutline[p][kNext], tunnelOutline[pNext][kNext], z, zNext,
+                             kOutlineCoords[p], kOutlineCoords[p + 1]);
             }
         }
     }
@@ -174,5 +202,6 @@ void tunnelScene(uint32_t localTime) {
     placeTunnelCamera(localTime);
     morphTunnelProfiles(localTime % kMorphPeriod);
     buildTunnelOutline();
+    buildTunnelNormals();
     drawTunnelWalls();
 }
