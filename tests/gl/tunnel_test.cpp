@@ -3,6 +3,7 @@
 // when the profiles are still all zero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -117,6 +118,40 @@ TEST(TunnelScene, NormalsFaceTheAxis) {
     tunnelScene(0);
     Vector3 n = currentNormal();
     EXPECT_GT(n.x, 0.8f);
+}
+
+TEST(TunnelScene, EveryQuadCarriesItsOwnFaceNormal) {
+    // Under one white directional light with no ambient term, a vertex's lit red is
+    // 0.8 max(0, n . l) for the face normal n of its quad's first three corners.
+    const float direction[4] = {0.3f, 0.5f, 0.81f, 0}, none[4] = {0, 0, 0, 1};
+    const float white[4] = {1, 1, 1, 1};
+    Vector3 l = vecSet(direction[0], direction[1], direction[2]);
+    vecNormalize(l);
+    morphTunnelProfiles(1500);
+    beginFeedback(30, 1 << 21, 700);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
+    glLightfv(GL_LIGHT1, GL_AMBIENT, none);
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, white);
+    glLightfv(GL_LIGHT1, GL_POSITION, direction);
+    glEnable(GL_LIGHT1);
+    tunnelScene(0);
+    std::vector<FeedbackQuad> quads;
+    ASSERT_TRUE(quadsFromFeedback(endFeedback(), quads));
+    glDisable(GL_LIGHT1);
+    const float defaultAmbient[4] = {0.2f, 0.2f, 0.2f, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, defaultAmbient);
+    ASSERT_EQ(quads.size(), 15000u);
+    int lit = 0;
+    for (size_t i = 0; i < quads.size(); ++i) {
+        ObjectPoint c[3];
+        for (int k = 0; k < 3; ++k) c[k] = objectPoint(quads[i].v[k], 30, 700);
+        Vector3 n = faceNormal({c[0].x, c[0].y, c[0].z}, {c[1].x, c[1].y, c[1].z},
+                               {c[2].x, c[2].y, c[2].z});
+        float expected = 0.8f * std::max(0.0f, n.x * l.x + n.y * l.y + n.z * l.z);
+        ASSERT_NEAR(quads[i].v[0].rgba[0], expected, 2e-3) << "quad " << i;
+        if (expected > 0.1f) ++lit;
+    }
+    EXPECT_GT(lit, 3000);
 }
 
 TEST(TunnelScene, FirstFrameWithZeroProfilesSendsNoNaN) {

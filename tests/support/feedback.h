@@ -24,15 +24,16 @@ inline std::vector<GLfloat>& feedbackBuffer() {
     return buffer;
 }
 
-// Sets an orthographic box of half size `extent` on every axis, an identity modelview, and
-// starts recording (room for `capacity` floats).
-inline void beginFeedback(float extent, size_t capacity = 1 << 22) {
+// Sets an orthographic box of half size `extent` across and `depth` along z (0: `extent`),
+// an identity modelview, and starts recording (room for `capacity` floats).
+inline void beginFeedback(float extent, size_t capacity = 1 << 22, float depth = 0) {
+    if (depth == 0) depth = extent;
     feedbackBuffer().assign(capacity, 0);
     glFeedbackBuffer(GLsizei(capacity), GL_3D_COLOR_TEXTURE, feedbackBuffer().data());
     glRenderMode(GL_FEEDBACK);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-extent, extent, -extent, extent, -extent, extent);
+    glOrtho(-extent, extent, -extent, extent, -depth, depth);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
@@ -64,11 +65,12 @@ struct ObjectPoint {
     float x, y, z;
 };
 
-inline ObjectPoint objectPoint(const FeedbackVertex& v, float extent) {
+inline ObjectPoint objectPoint(const FeedbackVertex& v, float extent, float depth = 0) {
+    if (depth == 0) depth = extent;
     GLint view[4];
     glGetIntegerv(GL_VIEWPORT, view);
     return {((v.x - view[0]) / view[2] * 2 - 1) * extent,
-            ((v.y - view[1]) / view[3] * 2 - 1) * extent, -(v.z * 2 - 1) * extent};
+            ((v.y - view[1]) / view[3] * 2 - 1) * extent, -(v.z * 2 - 1) * depth};
 }
 
 // Rejoins the polygons of a quad batch; returns false if they do not pair up as quads.
