@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "scenes/city.h"
-#include "tests/support/feedback.h"
+#include "tests/support/object_quads.h"
 #include "tests/support/gl_test.h"
 
 namespace {
@@ -47,18 +47,18 @@ void expectSameSet(const std::vector<Vector3>& actual, const std::vector<Vector3
 }  // namespace
 
 TEST(CityLayout, EmitsEveryQuadOfTheCity) {
-    std::vector<FeedbackQuad> quads = recordQuads(20, drawCityLayout);
+    std::vector<ObjectQuad> quads = objectQuads(20, drawCityLayout);
     // 40 lamps of 252, 44 blocks of 7, 8 lanes, 4 crossings, 16 kerb quads, the board's 6
     EXPECT_EQ(quads.size(), 40u * 252 + 44 * 7 + 8 + 4 + 16 + 6);
 }
 
 TEST(CityLayout, LampRowsAccumulateTheirStepsInEveryQuarter) {
-    std::vector<FeedbackQuad> quads = recordQuads(20, drawCityLayout);
+    std::vector<ObjectQuad> quads = objectQuads(20, drawCityLayout);
     std::vector<Vector3> peaks;
-    for (const FeedbackQuad& quad : quads)
-        for (const FeedbackCorner& corner : quad.corner)
-            if (std::fabs(corner.position.y - kLampPeak) < 1e-4f)
-                addDistinct(peaks, corner.position);
+    for (const ObjectQuad& quad : quads)
+        for (const Vector3& corner : quad.corner)
+            if (std::fabs(corner.y - kLampPeak) < 1e-4f)
+                addDistinct(peaks, corner);
     std::vector<Vector3> expected;
     for (int quarter = 0; quarter < 4; ++quarter)
         for (float along : {1.0f, 3.0f, 6.0f, 10.0f, 15.0f})
@@ -70,16 +70,16 @@ TEST(CityLayout, LampRowsAccumulateTheirStepsInEveryQuarter) {
 }
 
 TEST(CityLayout, BlocksStandAtTheirAccumulatedCentres) {
-    std::vector<FeedbackQuad> quads = recordQuads(20, drawCityLayout);
+    std::vector<ObjectQuad> quads = objectQuads(20, drawCityLayout);
     // Roofs lie 0.01 above a whole-unit block top; nothing else is flat at such a height.
     std::vector<Vector3> roofCentres;
-    for (const FeedbackQuad& quad : quads) {
-        const Vector3& first = quad.corner[0].position;
-        const Vector3& opposite = quad.corner[2].position;
+    for (const ObjectQuad& quad : quads) {
+        const Vector3& first = quad.corner[0];
+        const Vector3& opposite = quad.corner[2];
         float y = first.y;
         bool flat = true;
-        for (const FeedbackCorner& corner : quad.corner)
-            flat = flat && std::fabs(corner.position.y - y) < 1e-4f;
+        for (const Vector3& corner : quad.corner)
+            flat = flat && std::fabs(corner.y - y) < 1e-4f;
         float top = y - 0.01f;
         if (!flat || y < 1 || std::fabs(top - std::round(top)) > 1e-4f) continue;
         addDistinct(roofCentres, {(first.x + opposite.x) / 2, y, (first.z + opposite.z) / 2});

@@ -7,15 +7,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/math.h"
 #include "scenes/closing.h"
 #include "tests/support/feedback.h"
 #include "tests/support/gl_test.h"
 
 namespace {
 int32_t sceneTime;
-void drawClosing() {
+// The scene's quads in window coordinates (it sets its own projection and viewport).
+std::vector<FeedbackQuad> recordClosing() {
     glDisable(GL_LIGHTING);  // as every frame of the timeline starts
+    beginFeedback(1);
     closingScene(sceneTime);
+    std::vector<FeedbackQuad> quads;
+    EXPECT_TRUE(quadsFromFeedback(endFeedback(), quads));
+    return quads;
 }
 
 // Eye space to the 512x512 capture viewport under the 90-degree, 4:3 perspective.
@@ -43,7 +49,7 @@ TEST(ClosingScene, LettersSwingRecedeSpreadAndFade) {
                                      {groupX - 90, spread - 125},     // I, upwards
                                      {groupX + 110 + spread, -125}};  // N, to the right
         sceneTime = c.localTime;
-        std::vector<FeedbackQuad> quads = recordWindowQuads(drawClosing);
+        std::vector<FeedbackQuad> quads = recordClosing();
         // The letters come first; what the capture's composite adds after them is not
         // recorded faithfully in feedback mode (the clear shows up as a quad).
         ASSERT_GE(quads.size(), 3u);
@@ -51,14 +57,14 @@ TEST(ClosingScene, LettersSwingRecedeSpreadAndFade) {
             const float corners[4][4] = {{0, 0, 0, 1}, {0, 250, 0, 0}, {180, 250, 1, 0},
                                          {180, 0, 1, 1}};  // x, y, s, t: upright
             for (int k = 0; k < 4; ++k) {
-                const FeedbackCorner& actual = quads[letter].corner[k];
+                const FeedbackVertex& actual = quads[letter].v[k];
                 Vector3 expected = toCapture(origins[letter][0] + corners[k][0],
                                              origins[letter][1] + corners[k][1], groupZ);
-                EXPECT_NEAR(actual.position.x, expected.x, 0.05) << "L " << c.localTime;
-                EXPECT_NEAR(actual.position.y, expected.y, 0.05) << "L " << c.localTime;
-                EXPECT_EQ(actual.s, corners[k][2]);
-                EXPECT_EQ(actual.t, corners[k][3]);
-                EXPECT_NEAR(actual.alpha, c.alpha, 1e-4) << "L " << c.localTime;
+                EXPECT_NEAR(actual.x, expected.x, 0.05) << "L " << c.localTime;
+                EXPECT_NEAR(actual.y, expected.y, 0.05) << "L " << c.localTime;
+                EXPECT_EQ(actual.str[0], corners[k][2]);
+                EXPECT_EQ(actual.str[1], corners[k][3]);
+                EXPECT_NEAR(actual.rgba[3], c.alpha, 1e-4) << "L " << c.localTime;
             }
         }
     }

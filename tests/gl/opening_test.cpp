@@ -17,9 +17,16 @@ namespace {
 int32_t scenePhase;  // arguments for the recorded scene call
 int32_t sceneTime;
 
-void drawOpening() {
+// The scene's quads in window coordinates, which over the 800x600 viewport are its overlay
+// coordinates (the scene sets its own projection).
+std::vector<FeedbackQuad> recordOpening() {
+    glViewport(0, 0, 800, 600);
     glDisable(GL_LIGHTING);  // as every frame of the timeline starts
+    beginFeedback(1);
     openingScene(scenePhase, sceneTime);
+    std::vector<FeedbackQuad> quads;
+    EXPECT_TRUE(quadsFromFeedback(endFeedback(), quads));
+    return quads;
 }
 
 // The shake the scene must apply at this phase, drawn from a copy of the random sequence.
@@ -82,23 +89,22 @@ TEST(OpeningScene, FlashesWithTheShakeOfTwoRandomDraws) {
         uint32_t before = showRandomState();
         scenePhase = c.phase;
         sceneTime = 1333 + c.phase;
-        glViewport(0, 0, 800, 600);  // window coordinates are overlay coordinates
-        std::vector<FeedbackQuad> quads = recordWindowQuads(drawOpening);
+        std::vector<FeedbackQuad> quads = recordOpening();
         EXPECT_EQ(randomDrawsSince(before), draws) << "phase " << c.phase;
         ASSERT_EQ(quads.size(), c.drawn ? 1u : 0u) << "phase " << c.phase;
         if (!c.drawn) continue;
-        const FeedbackCorner* corner = quads[0].corner;
+        const FeedbackVertex* corner = quads[0].v;
         const float expected[4][4] = {  // x, y, s, t: lifted by 144, upright
             {40.0f + jx, 204.0f + jy, 0, 1},
             {40.0f + jx, 394.02f + jy, 0, 0},
             {760.0f + jx, 394.02f + jy, 1, 0},
             {760.0f + jx, 204.0f + jy, 1, 1}};
         for (int k = 0; k < 4; ++k) {
-            EXPECT_NEAR(corner[k].position.x, expected[k][0], 1e-3) << "phase " << c.phase;
-            EXPECT_NEAR(corner[k].position.y, expected[k][1], 1e-3) << "phase " << c.phase;
-            EXPECT_EQ(corner[k].s, expected[k][2]);
-            EXPECT_EQ(corner[k].t, expected[k][3]);
-            EXPECT_EQ(corner[k].alpha, 1);
+            EXPECT_NEAR(corner[k].x, expected[k][0], 1e-3) << "phase " << c.phase;
+            EXPECT_NEAR(corner[k].y, expected[k][1], 1e-3) << "phase " << c.phase;
+            EXPECT_EQ(corner[k].str[0], expected[k][2]);
+            EXPECT_EQ(corner[k].str[1], expected[k][3]);
+            EXPECT_EQ(corner[k].rgba[3], 1);
         }
     }
 }
