@@ -148,17 +148,23 @@ bool cityCameraAt(uint32_t localTime, Vector3& eye, Vector3& target) {
 void drawBuilding(int32_t width, int32_t height, int32_t depth) {
     float a = width / 2.0f, b = height / 2.0f, c = depth / 2.0f;
     float w = float(width), h = float(height), d = float(depth);
-    glBegin(GL_QUADS);
     // The texture repeats once per unit; t runs from the full size at the lower edge to 0.
-    emitTexturedQuad({-a, -b, c}, {a, -b, c}, {a, b, c}, {-a, b, c}, {0, h}, {w, h}, {w, 0}, {0, 0});
-    emitTexturedQuad({a, -b, -c}, {-a, -b, -c}, {-a, b, -c}, {a, b, -c}, {0, h}, {w, h}, {w, 0},
-                     {0, 0});
-    emitTexturedQuad({-a, -b, -c}, {-a, -b, c}, {-a, b, c}, {-a, b, -c}, {0, h}, {d, h}, {d, 0},
-                     {0, 0});
-    emitTexturedQuad({a, -b, c}, {a, -b, -c}, {a, b, -c}, {a, b, c}, {0, h}, {d, h}, {d, 0}, {0, 0});
-    emitTexturedQuad({-a, b, c}, {a, b, c}, {a, b, -c}, {-a, b, -c}, {0, d}, {w, d}, {w, 0}, {0, 0});
-    emitTexturedQuad({-a, -b, -c}, {a, -b, -c}, {a, -b, c}, {-a, -b, c}, {0, d}, {w, d}, {w, 0},
-                     {0, 0});
+    struct Face {
+        Vector3 corner[4];
+        float s, t;  // texture extent
+    };
+    const Face faces[] = {
+        {{{-a, -b, c}, {a, -b, c}, {a, b, c}, {-a, b, c}}, w, h},      // front (+z)
+        {{{a, -b, -c}, {-a, -b, -c}, {-a, b, -c}, {a, b, -c}}, w, h},  // back
+        {{{-a, -b, -c}, {-a, -b, c}, {-a, b, c}, {-a, b, -c}}, d, h},  // left (-x)
+        {{{a, -b, c}, {a, -b, -c}, {a, b, -c}, {a, b, c}}, d, h},      // right
+        {{{-a, b, c}, {a, b, c}, {a, b, -c}, {-a, b, -c}}, w, d},      // top
+        {{{-a, -b, -c}, {a, -b, -c}, {a, -b, c}, {-a, -b, c}}, w, d},  // bottom
+    };
+    glBegin(GL_QUADS);
+    for (const Face& f : faces)
+        emitTexturedQuad(f.corner[0], f.corner[1], f.corner[2], f.corner[3], {0, f.t},
+                         {f.s, f.t}, {f.s, 0}, {0, 0});
     glEnd();
     // An untextured roof just above the top face covers it.
     float roof = b + 0.01f;

@@ -11,7 +11,8 @@ periods=16  # 0 .. 21328 ms: every flash of the opening
 
 # One line per millisecond: the energy of its 8 samples (mono, 8 kHz).
 energy=$(ffmpeg -v error -i "$music" -t 22 -ac 1 -ar 8000 -f s16le - | od -An -v -td2 -w2 |
-  awk '{ e[int((NR - 1) / 8)] += $1 * $1 } END { for (ms = 0; ms < (NR / 8); ++ms) print e[ms] + 0 }')
+  awk '{ e[int((NR - 1) / 8)] += $1 * $1 }
+       END { for (ms = 0; ms < (NR / 8); ++ms) print e[ms] + 0 }')
 if [ "$(printf '%s\n' "$energy" | wc -l)" -lt $((periods * 1333)) ]; then
   echo "FAIL: $music: cannot decode the first $((periods * 1333)) ms of the music"
   exit 1
