@@ -108,7 +108,7 @@ Canvas asphaltCanvas(uint32_t seed) {
 PackImage makeOfficeTower(int) {
     Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
     fillWall(canvas, hexColour(0x3a4252), 0.5f, 8, 11);
-    for (int i = 0; i < 4; ++i) {  // pillars between the columns, lighter on their left edge
+    for (int i = 0; i <= 4; ++i) {  // pillars between the columns (both tile edges: no seam)
         float x = 64.0f * float(i);
         fillRect(canvas, x - 5, 0, x + 5, kTile, hexColour(0x4a5366), 0.8f);
         fillRect(canvas, x - 5, 0, x - 3, kTile, hexColour(0x5c6680), 0.6f);

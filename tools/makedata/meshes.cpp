@@ -60,7 +60,7 @@ std::vector<Point3> hosePath() {
         float s = float(i) * ds;
         if (i % every == 0) path.push_back(onCircle(radius, angle, y));
         angle += ds * 4 * kPi * (1 - 0.7f * smoothstep(0.9f, 1.1f, s));
-        radius += ds * (0.25f + 2.4f * smoothstep(0.95f, 1.3f, s));
+        radius += ds * (0.25f + 1.5f * smoothstep(0.95f, 1.3f, s));
         y -= ds * 0.9f * (1 - smoothstep(0.9f, 1.15f, s));
     }
     return path;

@@ -56,7 +56,7 @@ PackImage makeLoadingImage(int) {
     small.glow = kTeal;
     small.glowRadius = 2;
     small.glowStrength = 0.6f;
-    drawText(canvas, "loading", 196, 304, 316, 326, small);
+    drawText(canvas, "loading", 176, 302, 336, 332, small);
     for (int x = 150; x < 362; ++x) {  // a hairline that fades out at both ends
         float edge = 1.0f - std::abs(float(x) - 256.0f) / 106.0f;
         fillRect(canvas, float(x), 292, float(x + 1), 293, kTeal, edge * 0.8f);
