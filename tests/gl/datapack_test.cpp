@@ -81,12 +81,13 @@ TEST(DataPack, RepeatingTilesHaveNoSeam) {
     const char* both[] = {"data//tunnel1//tunnel4.tga", "data//object//swirl1.tga",
                           "data//city//ablak1.tga",     "data//city//ablak2.tga",
                           "data//city//tex1.tga",       "data//city//tex2.tga",
-                          "data//city//ut1.tga",        "data//greetz//office//fa2.tga",
+                          "data//greetz//office//fa2.tga",
                           "data//greetz//office//fa3.tga", "data//greetz//office//marvany3.tga"};
     for (const char* path : both) {
         expectSeamless(path, false);
         expectSeamless(path, true);
     }
+    expectSeamless("data//city//ut1.tga", true);          // repeats along the lane only
     expectSeamless("data//object//sphere1.tga", false);  // wraps round the sphere once
     expectSeamless("data//greetz//office//irodahaz_fal1.tga", false);
 }

@@ -127,10 +127,11 @@ PackImage makeBrickApartments(int) {
     float courseH = float(kTile) / courses, brickW = float(kTile) / bricksPerCourse;
     for (int y = 0; y < kTile; ++y)
         for (int x = 0; x < kTile; ++x) {
-            int course = int(float(y) / courseH);
+            float by = float(y) + courseH / 2;  // tile edges cut through bricks, not mortar
+            int course = int(by / courseH) % courses;
             float bx = float(x) + (course % 2 ? brickW / 2 : 0);
             int brick = int(bx / brickW) % bricksPerCourse;
-            float inX = std::fmod(bx, brickW), inY = std::fmod(float(y), courseH);
+            float inX = std::fmod(bx, brickW), inY = std::fmod(by, courseH);
             bool mortar = inX < 1.6f || inY < 1.6f;
             float tone = 0.8f + 0.4f * hashUnit(uint32_t(brick), uint32_t(course), 23);
             float n = tileFbm(tileU(x), tileU(y), 16, 3, 29);
@@ -166,10 +167,10 @@ PackImage makeGlassFacade(int) {
                 fillRect(canvas, 64.0f * float(col) + 4, 256.0f / rows * float(row) + 4,
                          64.0f * float(col + 1) - 4, 256.0f / rows * float(row + 1) - 4,
                          kWindowLights[2 + (col + row) % 2], 0.75f);
-    for (int col = 0; col < columns; ++col)
+    for (int col = 0; col <= columns; ++col)  // mullions on both tile edges: no seam
         fillRect(canvas, 64.0f * float(col) - 2, 0, 64.0f * float(col) + 2, kTile,
                  hexColour(0x1a1e26));
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 0; row <= rows; ++row) {
         float y = 256.0f / rows * float(row);
         fillRect(canvas, 0, y - 3, kTile, y + 3, hexColour(0x1a1e26));
         fillRect(canvas, 0, y + 3, kTile, y + 4, hexColour(0x4d5a70), 0.7f);

@@ -1,10 +1,9 @@
 // The contact sheet: every image of a written pack, read back from its TGA file, scaled to fit
 // a cell and labelled with its path, in one PNG, so the pack can be judged at a glance.
-#include <png.h>
-
 #include <cstdio>
 #include <vector>
 
+#include "tools/common/png_writer.h"
 #include "tools/makedata/images.h"
 #include "tools/makedata/text.h"
 
@@ -58,27 +57,6 @@ void placeImage(Canvas& sheet, const Canvas& image, int left, int top) {
         }
 }
 
-bool writePng(const std::string& path, const PackImage& image, std::string& error) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!file || !png || !info || setjmp(png_jmpbuf(png))) {
-        if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
-        if (file) std::fclose(file);
-        error = path + ": cannot write PNG";
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y)
-        png_write_row(png, image.rgb.data() + size_t(y) * image.width * 3);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0 || (error = path + ": cannot write PNG", false);
-}
 }  // namespace
 
 bool writeContactSheet(const std::string& outDir, const std::string& pngPath, std::string& error) {
@@ -102,5 +80,6 @@ bool writeContactSheet(const std::string& outDir, const std::string& pngPath, st
         Mask ink = textMaskAtSize(name.c_str(), 13, label);
         paintText(sheet, ink, left + 2, top + kCell + 5, label);
     }
-    return writePng(pngPath, toImage(sheet), error);
+    PackImage image = toImage(sheet);
+    return writePngRgb(pngPath, image.width, image.height, image.rgb.data(), false, error);
 }
