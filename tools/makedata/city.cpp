@@ -87,7 +87,7 @@ void paint(Canvas& canvas, float x0, float y0, float x1, float y1, uint32_t seed
         for (int x = int(std::floor(x0)); x < int(std::ceil(x1)); ++x) {
             if (x < 0 || y < 0 || x >= kTile || y >= kTile) continue;
             float wear = tileFbm(tileU(x), tileU(y), 16, 3, seed + 3);
-            float a = smoothstep(0.25f, 0.45f, wear);
+            float a = smoothstep(0.22f, 0.32f, wear);  // mostly intact, worn in specks
             Rgb& p = canvas.at(x, y);
             p = mix(p, hexColour(0xd8d8cc), a * 0.9f);
         }

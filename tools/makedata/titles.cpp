@@ -21,7 +21,7 @@ TextStyle glowingTitle(float stretch, int glowRadius) {
     style.stretch = stretch;
     style.glow = kGlowBlue;
     style.glowRadius = glowRadius;
-    style.glowStrength = 1.3f;
+    style.glowStrength = 1.7f;
     return style;
 }
 }  // namespace
@@ -29,7 +29,7 @@ TextStyle glowingTitle(float stretch, int glowRadius) {
 // 512x128, drawn 720x190.
 PackImage makeTitleWord(int word) {
     Canvas canvas = makeCanvas(512, 128, Rgb{0, 0, 0});
-    TextStyle style = glowingTitle((512.0f / 720) / (128.0f / 190), 4);
+    TextStyle style = glowingTitle((512.0f / 720) / (128.0f / 190), 5);
     drawText(canvas, kTitleWords[word], 40, 13, 472, 115, style);
     return toImage(canvas);
 }
