@@ -3,10 +3,13 @@
 // wound outwards, free of zero-area faces and small enough for their place in the room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "assets/datapath.h"
 #include "assets/objfile.h"
