@@ -23,7 +23,7 @@ struct WindowGrid {
     int lightCount;
     Rgb frame;
     float frameWidth;         // pixels
-    bool blinds, curtains;
+    bool blinds, curtains, muntins;  // muntins: a cross dividing the window into four panes
     uint32_t seed;
 };
 
@@ -35,12 +35,20 @@ Rgb darkGlass(float fy, float u, float v, uint32_t seed) {
     return scale(mix(hexColour(0x05080f), kNightSky, 0.6f), sky);
 }
 
-// A lit room: light from the ceiling, a darker floor band, optional blinds or curtains.
+// A lit room: a lamp near the ceiling, a darker floor band, now and then a desk or a plant
+// against the light, and blinds or curtains where the building has them.
 Rgb litRoom(Rgb light, float fx, float fy, const WindowGrid& grid, uint32_t cellHash) {
-    float shade = 0.75f + 0.25f * (1 - fy);
+    float lampX = 0.3f + 0.4f * float((cellHash >> 12) & 7) / 7.0f;
+    float shade = 0.6f + 0.25f * (1 - fy) +
+                  0.45f * std::exp(-((fx - lampX) * (fx - lampX) * 8 + fy * fy * 12));
+    if ((cellHash & 8) && fx > 0.12f && fx < 0.5f && fy > 0.68f) shade *= 0.3f;  // desk
+    float plantX = fx - 0.74f, plantY = fy - 0.66f;
+    if ((cellHash & 16) && (plantX * plantX + plantY * plantY * 0.5f < 0.012f ||
+                            (std::fabs(plantX) < 0.04f && fy > 0.7f)))
+        shade *= 0.25f;  // plant
     if (grid.blinds && (cellHash & 4) && std::fmod(fy * 9, 1.0f) < 0.25f) shade *= 0.55f;
     if (grid.curtains && (fx < 0.18f || fx > 0.82f)) shade *= 0.5f;
-    if (fy > 0.8f) shade *= 0.7f;
+    if (fy > 0.85f) shade *= 0.7f;
     return scale(light, shade);
 }
 
@@ -63,6 +71,11 @@ void drawWindowGrid(Canvas& canvas, const WindowGrid& grid) {
                                 : darkGlass(fy, tileU(x), tileU(y), grid.seed);
                     canvas.at(x, y) = c;
                 }
+            if (grid.muntins) {
+                fillRect(canvas, x0 + w / 2 - 1.2f, y0, x0 + w / 2 + 1.2f, y0 + hgt, grid.frame);
+                fillRect(canvas, x0, y0 + hgt * 0.4f - 1.2f, x0 + w, y0 + hgt * 0.4f + 1.2f,
+                         grid.frame);
+            }
         }
 }
 
@@ -114,7 +127,7 @@ PackImage makeOfficeTower(int) {
         fillRect(canvas, x - 5, 0, x - 3, kTile, hexColour(0x5c6680), 0.6f);
     }
     WindowGrid grid{4, 4, 0.74f, 0.58f, 0.45f, 0.36f, kWindowLights, 4,
-                    hexColour(0x1d222c), 2, true, false, 101};
+                    hexColour(0x1d222c), 2, true, false, false, 101};
     drawWindowGrid(canvas, grid);
     return toImage(canvas);
 }
@@ -139,7 +152,7 @@ PackImage makeBrickApartments(int) {
             canvas.at(x, y) = mortar ? scale(hexColour(0x5a5650), 0.8f + 0.3f * n) : brickColour;
         }
     WindowGrid grid{3, 3, 0.5f, 0.6f, 0.4f, 0.33f, kWindowLights, 2,
-                    hexColour(0xb8b2a4), 3, false, true, 202};
+                    hexColour(0xb8b2a4), 3, false, true, true, 202};
     drawWindowGrid(canvas, grid);
     for (int row = 0; row < 3; ++row)  // stone sills under the windows
         for (int col = 0; col < 3; ++col) {
@@ -201,7 +214,7 @@ PackImage makeShopBlock(int) {
                                           : darkGlass(fy, tileU(x), tileU(y), 53);
                 }
             if (lit && (h & 1))  // a neon sign over the lit shop
-                fillRect(canvas, x0 + 8, top - 22, x1 - 8, top - 12, scale(light, 1.2f));
+                fillRect(canvas, x0 + 8, top - 22, x1 - 8, top - 12, kShopLights[(h >> 5) % 3]);
         }
         fillRect(canvas, 0, bottom, kTile, bottom + 3, hexColour(0x8c8576));  // sill line
     }
