@@ -108,7 +108,7 @@ PackImage makeCeilingTiles(int) {
     const float cellW = 256.0f / columns, cellH = 256.0f / rows;
     for (int y = 0; y < kTile; ++y)
         for (int x = 0; x < kTile; ++x) {
-            float pits = hashUnit(uint32_t(x), uint32_t(y), 341) > 0.9f ? 0.8f : 1.0f;
+            float pits = hashUnit(uint32_t(x), uint32_t(y), 341) > 0.92f ? 0.9f : 1.0f;  // soft fissures
             float n = tileFbm(tileU(x), tileU(y), 16, 3, 343);
             canvas.at(x, y) = scale(hexColour(0xc4c2bc), pits * (0.92f + 0.12f * n));
         }
