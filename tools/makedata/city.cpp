@@ -195,7 +195,9 @@ PackImage makeGlassFacade(int) {
 // small neon signs in some panes.
 PackImage makeShopBlock(int) {
     static const Rgb kShopLights[] = {hexColour(0xf0a030), hexColour(0xff5fa2),
-                                      hexColour(0x4fe0e8), hexColour(0xfff0d0)};
+                                      hexColour(0x4fe0e8), hexColour(0xf2d2a0)};
+    static const WindowGrid kShopRooms{5, 2, 1, 1, 0, 0.45f, kShopLights, 4, Rgb{0, 0, 0}, 0,
+                                       true, false, false, 47};
     Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
     fillWall(canvas, hexColour(0x6a6254), 0.35f, 8, 43);
     const int storeys = 2, panes = 5;
@@ -210,7 +212,8 @@ PackImage makeShopBlock(int) {
             for (int y = int(top); y < int(bottom); ++y)
                 for (int x = int(x0); x < int(x1); ++x) {
                     float fy = (float(y) - top) / (bottom - top);
-                    canvas.at(x, y) = lit ? scale(light, 0.55f + 0.45f * (1 - fy))
+                    float fx = (float(x) - x0) / (x1 - x0);
+                    canvas.at(x, y) = lit ? litRoom(light, fx, fy, kShopRooms, h)
                                           : darkGlass(fy, tileU(x), tileU(y), 53);
                 }
             if (lit && (h & 1))  // a neon sign over the lit shop

@@ -11,7 +11,7 @@ const char* const kRoles[] = {"CODE", "GFX", "MODELS", "SYNC", "MUSIC"};
 
 const Rgb kDeepBlue = hexColour(0x0b1a3a);
 const Rgb kTeal = hexColour(0x1e6f7a);
-const Rgb kBrightTeal = hexColour(0x45d0dc);
+const Rgb kBrightTeal = hexColour(0x7fe8f0);  // reads over the bright blue particles
 const Rgb kAmber = hexColour(0xf0a030);
 const Rgb kColdWhite = hexColour(0xf2f6ff);
 }  // namespace
@@ -19,7 +19,7 @@ const Rgb kColdWhite = hexColour(0xf2f6ff);
 // 64x64: a Gaussian glow, white-blue in the middle, exactly black at the rim.
 PackImage makeParticle(int) {
     Canvas canvas = makeCanvas(64, 64, Rgb{0, 0, 0});
-    const float sigma = 10.5f, rim = 31.5f;
+    const float sigma = 7.5f, rim = 31.5f;  // 500 of them overlap: keep the core small
     const float floorValue = std::exp(-rim * rim / (2 * sigma * sigma));
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
