@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 
+#include "render/blur_shader.h"
 #include "render/scenedata.h"
 #include "shell/overlays.h"
 
@@ -29,29 +30,39 @@ const BlurMode* findBlurMode(int code) {
     return nullptr;
 }
 
-void drawLayeredBlur(const BlurMode& mode, uint32_t texture) {
+void drawLayer(float a, float alpha) {
+    float b = 1 - a;
+    glColor4f(1, 1, 1, alpha);
+    glPushMatrix();
+    glBegin(GL_QUADS);
+    glTexCoord2f(a, a);
+    glVertex2f(0, 0);
+    glTexCoord2f(a, b);
+    glVertex2f(0, 600);
+    glTexCoord2f(b, b);
+    glVertex2f(800, 600);
+    glTexCoord2f(b, a);
+    glVertex2f(800, 0);
+    glEnd();
+    glPopMatrix();
+}
+
+// Layer i shows the centred square [a, 1 - a] of the capture, a = i * insetStep, stretched
+// over the frame; the composite is the sum of the layers over the cleared frame.
+void drawBlur(const BlurMode& mode, uint32_t texture) {
     glPushMatrix();
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, texture);
     setOrtho2D();
-    for (int i = 0; i < mode.layers; ++i) {
-        float a = float(i) * mode.insetStep;
-        float b = 1 - a;
-        glColor4f(1, 1, 1, mode.layerAlpha);
-        glPushMatrix();
-        glBegin(GL_QUADS);
-        glTexCoord2f(a, a);
-        glVertex2f(0, 0);
-        glTexCoord2f(a, b);
-        glVertex2f(0, 600);
-        glTexCoord2f(b, b);
-        glVertex2f(800, 600);
-        glTexCoord2f(b, a);
-        glVertex2f(800, 0);
-        glEnd();
-        glPopMatrix();
+    float insets[64];
+    for (int i = 0; i < mode.layers; ++i) insets[i] = float(i) * mode.insetStep;
+    if (blurPath() == BlurPath::Shader) {
+        glDisable(GL_BLEND);  // the shader writes the saturated sum itself
+        drawShaderBlur(mode.layers, insets, mode.layerAlpha, texture);
+    } else {
+        for (int i = 0; i < mode.layers; ++i) drawLayer(insets[i], mode.layerAlpha);
     }
     setPerspective(90);
     glEnable(GL_DEPTH_TEST);
@@ -74,7 +85,7 @@ void endCapture(int slot, int mode, float fov) {
     glPopMatrix();
     glPushMatrix();
     glBlendFunc(GL_ONE, GL_ONE);
-    if (const BlurMode* blur = findBlurMode(mode)) drawLayeredBlur(*blur, captureTextures[slot]);
+    if (const BlurMode* blur = findBlurMode(mode)) drawBlur(*blur, captureTextures[slot]);
     glBlendFunc(GL_ONE, GL_ONE);
     glPopMatrix();
     setPerspective(fov);

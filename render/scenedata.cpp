@@ -6,6 +6,7 @@
 
 #include "assets/datapath.h"
 #include "assets/packfiles.h"
+#include "render/blur_shader.h"
 #include "render/emit.h"
 #include "shell/overlays.h"
 
@@ -123,6 +124,7 @@ bool buildSceneData(std::string& error) {
     glDepthFunc(GL_LESS);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     createRenderTexture(captureTextures, captureSize, 3, GL_RGB, 0);
+    initBlurShader();
     glDisable(GL_COLOR_MATERIAL);
     setPerspective(90);
     return true;

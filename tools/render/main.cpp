@@ -1,6 +1,7 @@
 // ostrel_render: the show rendered offline on a fixed clock, on the headless GL context, with
 // the same start-up data and timeline as the player. Writes PNG frames, benchmarks, videos.
 #include <GL/gl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,14 +12,18 @@
 #include <vector>
 
 #include "assets/datapath.h"
+#include "assets/packfiles.h"
 #include "platform/offscreen.h"
+#include "render/blur_shader.h"
 #include "render/scenedata.h"
 #include "shell/show.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
 #include "tools/common/png_writer.h"
 #include "tools/render/bench.h"
+#include "tools/render/frame_queue.h"
 #include "tools/render/options.h"
+#include "tools/render/video.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -36,15 +41,20 @@ bool isDirectory(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Music times of the run: from + round(i * 1000 / fps) up to `to`, always ending on `to`.
-std::vector<int32_t> frameTimes(int32_t from, int32_t to, int fps) {
+volatile sig_atomic_t interrupted = 0;
+
+void onInterrupt(int) { interrupted = 1; }
+
+// Music times of the run: from + round(i * 1000 / fps) up to `to`; a single frame asked for
+// with --at always ends the run on that time.
+std::vector<int32_t> frameTimes(int32_t from, int32_t to, int fps, bool endOnTo) {
     std::vector<int32_t> times;
     for (int64_t i = 0;; ++i) {
         int64_t t = from + (i * 2000 + fps) / (2 * fps);
         if (t > to) break;
         times.push_back(int32_t(t));
     }
-    if (times.empty() || times.back() != to) times.push_back(to);
+    if (endOnTo && (times.empty() || times.back() != to)) times.push_back(to);
     return times;
 }
 
@@ -63,20 +73,15 @@ bool startShow(const RenderOptions& options, std::string& error) {
         !loadShowTextures(error))
         return false;
     initShowParticles();
+    setBlurPath(options.layeredBlur ? BlurPath::Layered : BlurPath::Shader);
     return true;
 }
 
-bool writeFramePng(const std::string& path, std::string& error) {
+std::vector<uint8_t> readFramePixels() {
     std::vector<uint8_t> rgb(800 * 600 * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    return writePngRgb(path, 800, 600, rgb.data(), true, error);
-}
-
-std::string framePngPath(const std::string& folder, size_t index) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/frame_%06zu.png", index);
-    return folder + name;
+    return rgb;
 }
 
 void showProgress(size_t done, size_t total, Clock::time_point start) {
@@ -86,52 +91,95 @@ void showProgress(size_t done, size_t total, Clock::time_point start) {
     std::fprintf(stderr, "\rframe %zu/%zu  %.1f fps  %.0f s left   ", done, total, rate, left);
 }
 
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Where the frames go: nowhere (bench), one PNG (the last frame), a folder, or a video.
+enum class Output { None, LastPng, PngFolder, Video };
+
+Output chooseOutput(const RenderOptions& options, size_t frames, std::string& error) {
+    if (!options.video.empty()) return Output::Video;
+    if (options.png.empty()) return Output::None;
+    if (options.at >= 0) return Output::LastPng;
+    if (isDirectory(options.png) || options.png.back() == '/') return Output::PngFolder;
+    if (frames == 1) return Output::LastPng;
+    error = options.png + ": not a folder, and the range holds " + std::to_string(frames) + " frames";
+    return Output::None;
+}
+
+int fail(const std::string& error, int status) {
+    std::fprintf(stderr, "ostrel_render: %s\n", error.c_str());
+    return status;
+}
+
 int run(const RenderOptions& options) {
     std::string error;
-    if (!startShow(options, error)) {
-        std::fprintf(stderr, "ostrel_render: %s\n", error.c_str());
-        return 1;
-    }
+    if (!startShow(options, error)) return fail(error, 1);
     int32_t from = options.from, to = options.to;
     if (options.at >= 0) {
         int window = timelineWindow(options.at);
         from = window >= 0 ? timelineWindowStart(window) : options.at;
         to = options.at;
     }
-    std::vector<int32_t> times = frameTimes(from, to, options.fps);
-    bool pngFolder = !options.png.empty() && options.at < 0 &&
-                     (isDirectory(options.png) || options.png.back() == '/');
-    if (!options.png.empty() && options.at < 0 && !pngFolder && times.size() > 1) {
-        std::fprintf(stderr, "ostrel_render: %s: not a folder, and the range holds %zu frames\n",
-                     options.png.c_str(), times.size());
-        return 2;
+    std::vector<int32_t> times = frameTimes(from, to, options.fps, options.at >= 0);
+    Output output = chooseOutput(options, times.size(), error);
+    if (!error.empty()) return fail(error, 2);
+    if (output == Output::Video) {
+        VideoRequest request{options.video, dataPath(kMusicPath), options.fps, from, times.size()};
+        if (!videoOpen(request, error)) return fail(error, 1);
     }
+    if (output == Output::Video || output == Output::PngFolder)
+        frameQueueStart(output == Output::Video ? FrameSink::Video : FrameSink::PngFolder, options.png);
+    signal(SIGINT, onInterrupt);
+    signal(SIGTERM, onInterrupt);
 
     std::vector<BenchSample> samples;
     Clock::time_point start = Clock::now(), lastProgress = start;
-    for (size_t i = 0; i < times.size(); ++i) {
+    bool queueFailed = false;
+    for (size_t i = 0; i < times.size() && !interrupted && !queueFailed; ++i) {
         Clock::time_point frameStart = Clock::now();
         musicTime = times[i];
         renderFrame();
         glFinish();
         if (options.bench)
-            samples.push_back({timelineWindow(times[i]),
-                               std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count()});
-        bool last = i + 1 == times.size();
-        if (pngFolder && !writeFramePng(framePngPath(options.png, i), error)) break;
-        if (!pngFolder && last && !options.png.empty() && !writeFramePng(options.png, error)) break;
+            samples.push_back({timelineWindow(times[i]), secondsSince(frameStart) * 1000});
+        if (output == Output::Video || output == Output::PngFolder)
+            queueFailed = !frameQueuePush(i, readFramePixels());
+        if (output == Output::LastPng && i + 1 == times.size()) {
+            std::vector<uint8_t> rgb = readFramePixels();
+            if (!writePngRgb(options.png, 800, 600, rgb.data(), true, error)) return fail(error, 1);
+        }
         if (!options.quiet && Clock::now() - lastProgress > std::chrono::milliseconds(500)) {
             showProgress(i + 1, times.size(), start);
             lastProgress = Clock::now();
         }
     }
     if (!options.quiet && lastProgress != start) std::fprintf(stderr, "\n");
-    if (!error.empty()) {
-        std::fprintf(stderr, "ostrel_render: %s\n", error.c_str());
-        return 1;
+
+    if (interrupted) {
+        if (output == Output::Video) videoKill();
+        frameQueueFinish(true, error);
+        if (output == Output::Video) videoAbort();
+        return fail("interrupted; nothing was written under " +
+                        (output == Output::Video ? options.video : std::string("the final name")),
+                    130);
     }
-    if (options.bench)
-        printBenchTable(stdout, samples, std::chrono::duration<double>(Clock::now() - start).count());
+    if (output == Output::Video || output == Output::PngFolder) {
+        bool ok = frameQueueFinish(false, error);
+        if (output == Output::Video) {
+            if (!ok) error += ":\n" + videoAbort();
+            else ok = videoFinish(error);
+        }
+        if (!ok) return fail(error, 1);
+    }
+    double elapsed = secondsSince(start);
+    if (options.bench) printBenchTable(stdout, samples, elapsed);
+    if (output == Output::Video && !options.quiet) {
+        double length = double(times.size()) / options.fps;
+        std::fprintf(stderr, "%s: %zu frames, %.2f s of video at %d fps, made in %.1f s (%.2fx real time)\n",
+                     options.video.c_str(), times.size(), length, options.fps, elapsed, length / elapsed);
+    }
     offscreenClose();
     return 0;
 }
@@ -147,10 +195,6 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(kRenderUsage, stdout);
         return 0;
-    }
-    if (!options.video.empty()) {
-        std::fprintf(stderr, "ostrel_render: --video is not available yet\n");
-        return 2;
     }
     return run(options);
 }

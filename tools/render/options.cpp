@@ -9,7 +9,7 @@
 
 const char* const kRenderUsage =
     "usage: ostrel_render [--data DIR] [--fps N] [--from MS] [--to MS] [--at MS]\n"
-    "                     [--png PATH] [--video FILE] [--bench] [--quiet]\n"
+    "                     [--png PATH] [--video FILE] [--bench] [--blur shader|layered] [--quiet]\n"
     "Renders the show offline on a fixed clock: frame i shows music time from + i*1000/fps.\n"
     "  --data DIR    data folder (default: data beside the program)\n"
     "  --fps N       frames per second of the fixed clock, 1..1000 (default 60)\n"
@@ -18,6 +18,7 @@ const char* const kRenderUsage =
     "  --png PATH    a PNG file for one frame, or a folder for frame_NNNNNN.png files\n"
     "  --video FILE  encode the frames and the music to a video file with ffmpeg\n"
     "  --bench       print per-scene frame times (median, p95, max) and the overall fps\n"
+    "  --blur PATH   zoom blur drawn by 'shader' (one pass, default) or 'layered' (reference)\n"
     "  --quiet       no progress line\n";
 
 namespace {
@@ -38,7 +39,7 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
     };
     const NumberOption kNumbers[] = {
         {"--fps", 1, 1000}, {"--from", 0, kShowEndMs}, {"--to", 0, kShowEndMs}, {"--at", 0, kShowEndMs}};
-    const char* const kTexts[] = {"--data", "--png", "--video"};
+    const char* const kTexts[] = {"--data", "--png", "--video", "--blur"};
     bool fromGiven = false, toGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -72,6 +73,13 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
             if (arg == "--data") options.dataDir = value;
             if (arg == "--png") options.png = value;
             if (arg == "--video") options.video = value;
+            if (arg == "--blur") {
+                if (value != "shader" && value != "layered") {
+                    error = "--blur takes 'shader' or 'layered', not '" + value + "'";
+                    return false;
+                }
+                options.layeredBlur = value == "layered";
+            }
         }
         if (!known) {
             error = "unknown argument '" + arg + "'";

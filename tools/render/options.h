@@ -14,6 +14,7 @@ struct RenderOptions {
     bool bench = false;
     bool quiet = false;
     bool help = false;
+    bool layeredBlur = false;  // --blur layered: the reference path instead of the shader
 };
 
 // Fills `options`; on a bad command line returns false with a message.
