@@ -60,6 +60,12 @@ void stepParticle(Particle& p, float step) {
     if (p.alpha < bounds.alphaMin) respawnParticle(p);
 }
 
+// The field only moves on frames where musicTime is not a multiple of the modulus; a modulus
+// of 0 (which the settings may hold) never holds it. 64 bits keep INT32_MIN % -1 defined.
+bool particlesHold(int32_t time, int32_t modulus) {
+    return modulus != 0 && int64_t(time) % modulus == 0;
+}
+
 // Keeps the y axis and the translation, resets x and z: sprites turn about y only.
 void makeBillboardMatrix() {
     glPushMatrix();
@@ -103,10 +109,6 @@ void initParticles(float xMin, float xExtent, float yMin, float yExtent, float z
                    float zExtent, float sizeMin, float sizeMax, float alphaMin, float alphaMax) {
     bounds = {xMin, xExtent, yMin, yExtent, zMin, zExtent, sizeMin, sizeMax, alphaMin, alphaMax};
     for (Particle& p : particles) respawnParticle(p);
-}
-
-bool particlesHold(int32_t time, int32_t modulus) {
-    return modulus != 0 && int64_t(time) % modulus == 0;  // 64 bits: INT32_MIN % -1 is fine
 }
 
 const Particle& particleAt(int index) { return particles[index]; }

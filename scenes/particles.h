@@ -14,7 +14,4 @@ struct Particle {
 void initParticles(float xMin, float xExtent, float yMin, float yExtent, float zMin,
                    float zExtent, float sizeMin, float sizeMax, float alphaMin, float alphaMax);
 void updateAndDrawParticles(float step, uint32_t texture);
-// True on frames where the field is only drawn: musicTime is a multiple of the modulus.
-// A modulus of 0 never holds.
-bool particlesHold(int32_t time, int32_t modulus);
 const Particle& particleAt(int index);  // 0..kParticleCount-1, read-only

@@ -13,6 +13,8 @@
 #include "render/random.h"
 
 namespace {
+constexpr int32_t kBeatMs = 1333;
+constexpr int32_t kBlurFirst = 165, kBlurLast = 665;  // beat phases drawn through the blur
 constexpr float kLatticeStart = -30, kLatticeStep = 3.6f, kLatticeEnd = 30;
 constexpr float kCubeEdge = 3.5f;
 constexpr float kCubeAlpha = 0.03f;
@@ -123,8 +125,8 @@ void drawCubeLattice() {
 }
 
 void pulseScene(int32_t t) {
-    int32_t phase = t % kPulseBeatMs;
-    bool blurred = phase >= kPulseBlurFirst && phase <= kPulseBlurLast;
+    int32_t phase = t % kBeatMs;
+    bool blurred = phase >= kBlurFirst && phase <= kBlurLast;
     if (blurred) beginCapture(kFov);
     applySway(t);
     drawCubeLattice();

@@ -3,9 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int32_t kPulseBeatMs = 1333;
-constexpr int32_t kPulseBlurFirst = 165, kPulseBlurLast = 665;  // beat phases drawn blurred
-
 void pulseScene(int32_t t);
 void drawCubeLattice();
 void drawPlainBox(float width, float height, float depth);
