@@ -1,6 +1,6 @@
 // Real credits frames, played from the scene's start at 30 frames a second with the pack's
-// easing divisor, show the plates the show lists in their columns. Each plate gets a solid fixture
-// colour and the particles a black texture, so only the plates reach the frame.
+// easing divisor, show the plates the show lists in their columns. Each plate gets a solid
+// fixture colour and the particles a black texture, so only the plates reach the frame.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
