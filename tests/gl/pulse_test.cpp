@@ -131,6 +131,25 @@ void viewWholeLattice() {
 }
 float objectX(float windowX) { return windowX / 800 * 80 - 40; }
 float objectY(float windowY) { return windowY / 600 * 80 - 40; }
+
+// Checks the six faces from quads[first] on: a box of the given half extents round `centre`,
+// in box order, read back through the orthographic view.
+void expectBox(const std::vector<Quad>& quads, size_t first, const float centre[3],
+               const float half[3]) {
+    for (int f = 0; f < 6; ++f) {
+        const Quad& face = quads[first + f];
+        ASSERT_EQ(face.size(), 4u);
+        for (int k = 0; k < 4; ++k) {
+            float want[3];
+            for (int axis = 0; axis < 3; ++axis)
+                want[axis] = centre[axis] + kBoxCorners[f][k][axis] * half[axis];
+            SCOPED_TRACE(testing::Message() << "face " << f << " corner " << k);
+            ASSERT_NEAR(objectX(face[k].x), want[0], 1e-3);
+            ASSERT_NEAR(objectY(face[k].y), want[1], 1e-3);
+            ASSERT_NEAR(face[k].z, (40 - want[2]) / 80, 1e-5);  // depth 0 at z = 40
+        }
+    }
+}
 }  // namespace
 
 // Blurred frames go through the capture (overwriting its texture); the others are the
@@ -156,24 +175,6 @@ TEST(PulseFrames, BlurredFromPhase165To665InvertedOtherwise) {
             EXPECT_GT(distance, 64);
         } else {
             EXPECT_LE(distance, 1);
-        }
-    }
-}
-
-// Checks one box of half extents (a, b, c) centred on (x, y, z) in the orthographic view.
-void expectBox(const std::vector<Quad>& quads, size_t first, const float centre[3],
-               const float half[3]) {
-    for (int f = 0; f < 6; ++f) {
-        const Quad& face = quads[first + f];
-        ASSERT_EQ(face.size(), 4u);
-        for (int k = 0; k < 4; ++k) {
-            float want[3];
-            for (int axis = 0; axis < 3; ++axis)
-                want[axis] = centre[axis] + kBoxCorners[f][k][axis] * half[axis];
-            SCOPED_TRACE(testing::Message() << "face " << f << " corner " << k);
-            ASSERT_NEAR(objectX(face[k].x), want[0], 1e-3);
-            ASSERT_NEAR(objectY(face[k].y), want[1], 1e-3);
-            ASSERT_NEAR(face[k].z, (40 - want[2]) / 80, 1e-5);  // depth 0 at z = 40
         }
     }
 }
@@ -206,6 +207,7 @@ TEST(PulseGeometry, LatticeCubesColoursAndDraws) {
                 const float centre[3] = {x, y, z};
                 SCOPED_TRACE(testing::Message() << "cube " << cube);
                 expectBox(quads, cube * 6, centre, half);
+                ASSERT_FALSE(HasFatalFailure());
                 float b = float(showRandom()) / 32767, g = float(showRandom()) / 32767,
                       r = float(showRandom()) / 32767;
                 const FeedbackVertex& v = quads[cube * 6][0];
