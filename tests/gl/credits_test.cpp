@@ -72,7 +72,7 @@ const FrameCase kFrames[] = {
 }  // namespace
 
 TEST(CreditsFrames, PlatesStandInTheirColumns) {
-    easingDivisor = 20;  // the data pack's setting
+    easingDivisor = 24;  // as the data pack sets it
     useFixtureTextures();
     const int fps = 30;
     int32_t start = 32047;
