@@ -1,7 +1,8 @@
 // The program's window on SDL2: an OpenGL 2.1 compatibility context (24-bit depth, double
 // buffered), SDL events translated to WindowMessage one at a time, the title, paced buffer
-// swaps and the error box. A fullscreen window whose drawable is not the show's size gets an
-// offscreen frame of that size, presented scaled and letterboxed at every swap.
+// swaps and the error box. Fullscreen covers the desktop at its own resolution (no mode
+// switch): the show draws into an offscreen frame of its size, which every swap presents
+// scaled to fit and letterboxed, whatever size the window manager gives the window.
 #include "platform/display.h"
 
 #include <SDL.h>
@@ -16,6 +17,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFallbackRefreshHz = 60;
+// Video drivers SDL falls back to when there is no display: a window there is never seen, so
+// they count as no display unless asked for by name.
+const char* const kInvisibleVideoDrivers[] = {"offscreen", "dummy"};
 
 // SDL key -> classic virtual-key number; keys not listed produce no message.
 struct KeyCode { SDL_Keycode sdl; int virtualKey; };
@@ -177,10 +181,25 @@ void waitForFrameTick() {
         state.nextSwap = now;
 }
 
+bool onInvisibleDriver() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((asked && *asked) || !driver) return false;
+    for (const char* invisible : kInvisibleVideoDrivers)
+        if (SDL_strcmp(driver, invisible) == 0) return true;
+    return false;
+}
+
+// Windowed: the show's size at the top left. Fullscreen: borderless over the whole first
+// display, and flagged fullscreen for the window manager, where there is one.
 bool createWindow(const char* title, bool fullscreen) {
-    Uint32 flags = SDL_WINDOW_OPENGL | (fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
-    int position = fullscreen ? SDL_WINDOWPOS_UNDEFINED : 0;
-    state.window = SDL_CreateWindow(title, position, position, state.width, state.height, flags);
+    SDL_Rect area = {0, 0, state.width, state.height};
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (fullscreen) {
+        if (SDL_GetDisplayBounds(0, &area) != 0) return false;
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    }
+    state.window = SDL_CreateWindow(title, area.x, area.y, area.w, area.h, flags);
     if (!state.window) return false;
     state.context = SDL_GL_CreateContext(state.window);
     if (!state.context) {
@@ -189,17 +208,6 @@ bool createWindow(const char* title, bool fullscreen) {
         return false;
     }
     return true;
-}
-
-// The fullscreen window as the display gives it: its own size, or the show's frame in an
-// offscreen target when the display did not switch to the show's size.
-bool prepareFullscreenFrame() {
-    int drawableWidth = 0, drawableHeight = 0;
-    SDL_GL_GetDrawableSize(state.window, &drawableWidth, &drawableHeight);
-    if (drawableWidth == state.width && drawableHeight == state.height) return true;
-    if (createOffscreenFrame()) return true;
-    deleteOffscreenFrame();
-    return false;
 }
 
 bool translateWindowEvent(const SDL_WindowEvent& event, WindowMessage* message) {
@@ -255,6 +263,10 @@ bool displayOpen(const char* title, int width, int height, bool fullscreen) {
     state.error[0] = '\0';
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot reach a display");
     state.videoStarted = true;
+    if (onInvisibleDriver()) {
+        SDL_SetError("no display (DISPLAY or WAYLAND_DISPLAY is not set)");
+        return fail("cannot reach a display");
+    }
     state.width = width;
     state.height = height;
     state.title = title;
@@ -269,7 +281,8 @@ bool displayOpen(const char* title, int width, int height, bool fullscreen) {
 
     // Fullscreen that cannot be had in any form falls back to the window, silently.
     state.fullscreen = fullscreen && createWindow(title, true);
-    if (state.fullscreen && !prepareFullscreenFrame()) {
+    if (state.fullscreen && !createOffscreenFrame()) {
+        deleteOffscreenFrame();
         SDL_GL_DeleteContext(state.context);
         SDL_DestroyWindow(state.window);
         state.context = nullptr;

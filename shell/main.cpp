@@ -30,13 +30,6 @@
 
 namespace {
 const char* const kErrorCaption = "ERROR";
-const char* const kNoSettingsText =
-    "Error!\n"
-    "No settings.ini, can't make the stupid settings\n"
-    "which are totally useless, but i'm not in the mood\n"
-    "to rewrite the movements synced.\n"
-    "I'll do it in the final version. Promise.\n"
-    "Tolan";
 constexpr int32_t kIntroMs = 5000;
 constexpr float kIntroFadePerMs = 0.00033333333f;  // black reaches full cover after 3000 ms
 constexpr std::chrono::milliseconds kMinimisedPause{5};
@@ -139,7 +132,7 @@ int main(int, char** argv) {
     if (!loadLoadingImage(error)) return failStartup("Error!\nCan't load the images\n" + error);
     showLoadingFrame();
 
-    if (!loadShowSettings(error)) return failStartup(std::string(kNoSettingsText) + "\n" + error);
+    if (!loadShowSettings(error)) return failStartup(error);  // its message names the file
     if (!musicInit()) return failStartup(std::string("Error!\nCan't init sound\n") + musicError());
     const std::string musicPath = dataPath(kMusicPath);
     if (!readMusicFile(musicPath, error)) {
