@@ -39,6 +39,7 @@ std::vector<uint8_t> musicFile;
 
 // Start-up failures close the window first, so a fullscreen window cannot hide the box.
 int failStartup(const std::string& text) {
+    musicClose();
     killGLWindow();
     showErrorBox(kErrorCaption, text.c_str());
     return 1;
@@ -135,14 +136,10 @@ int main(int, char** argv) {
     if (!loadShowSettings(error)) return failStartup(error);  // its message names the file
     if (!musicInit()) return failStartup(std::string("Error!\nCan't init sound\n") + musicError());
     const std::string musicPath = dataPath(kMusicPath);
-    if (!readMusicFile(musicPath, error)) {
-        musicClose();
+    if (!readMusicFile(musicPath, error))
         return failStartup("Error!\nCan't find music file...\n" + error);
-    }
-    if (!musicOpen(musicFile.data(), musicFile.size())) {
-        musicClose();
+    if (!musicOpen(musicFile.data(), musicFile.size()))
         return failStartup("Error!\nCan't play music file...\n" + musicPath + ": " + musicError());
-    }
     if (!loadShowTextures(error)) return failStartup("Error!\nCan't load the images\n" + error);
     initShowParticles();
 
@@ -155,5 +152,8 @@ int main(int, char** argv) {
 
     runShow();
     killGLWindow();
+    // The sound plays to the very end, but stops before the process frees the decoded track
+    // the audio thread reads.
+    musicClose();
     return 0;
 }
