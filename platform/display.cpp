@@ -54,7 +54,7 @@ struct {
     bool closeDelivered = false;   // the close button and the quit event it causes give one Close
     bool quitPending = false;
     int width = 0, height = 0;     // the show's frame
-    // Offscreen frame for a fullscreen drawable of another size (0 when drawing directly).
+    // The show's frame when fullscreen (0 in the window, which is drawn into directly).
     FramebufferCalls gl = {};
     GLuint framebuffer = 0;
     GLuint renderbuffers[2] = {};  // colour, depth
