@@ -4,17 +4,14 @@
 // Every start-up failure shows its message box and ends the program with exit code 1.
 #include <GL/gl.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "assets/datapath.h"
+#include "assets/filebytes.h"
 #include "assets/packfiles.h"
 #include "platform/display.h"
 #include "platform/music.h"
@@ -52,20 +49,6 @@ void changeToProgramDirectory(const char* argv0) {
     if (error) program = std::filesystem::absolute(argv0, error);
     if (!program.has_parent_path()) return;
     std::filesystem::current_path(program.parent_path(), error);
-}
-
-bool readMusicFile(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot open (" + std::strerror(errno) + ")";
-        return false;
-    }
-    musicFile.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        error = path + ": cannot read";
-        return false;
-    }
-    return true;
 }
 
 void showLoadingFrame() {
@@ -136,7 +119,7 @@ int main(int, char** argv) {
     if (!loadShowSettings(error)) return failStartup(error);  // its message names the file
     if (!musicInit()) return failStartup(std::string("Error!\nCan't init sound\n") + musicError());
     const std::string musicPath = dataPath(kMusicPath);
-    if (!readMusicFile(musicPath, error))
+    if (!readFileBytes(musicPath, musicFile, error))
         return failStartup("Error!\nCan't find music file...\n" + error);
     if (!musicOpen(musicFile.data(), musicFile.size()))
         return failStartup("Error!\nCan't play music file...\n" + musicPath + ": " + musicError());
