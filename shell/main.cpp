@@ -35,10 +35,10 @@ constexpr std::chrono::milliseconds kMinimisedPause{5};
 std::vector<uint8_t> musicFile;
 
 // Start-up failures close the window first, so a fullscreen window cannot hide the box.
-int failStartup(const std::string& text) {
+int failStartup(const std::string& text, const char* caption = kErrorCaption) {
     musicClose();
     killGLWindow();
-    showErrorBox(kErrorCaption, text.c_str());
+    showErrorBox(caption, text.c_str());
     return 1;
 }
 
@@ -107,8 +107,9 @@ void runShow() {
 int main(int, char** argv) {
     changeToProgramDirectory(argv[0]);
     std::string error;
-    if (!createGLWindow("Ostrel by vantor", 800, 600, 32, OSTREL_FULLSCREEN, error))
-        return failStartup("Error!\nCan't open the window\n" + error);
+    const char* caption = kErrorCaption;
+    if (!createGLWindow("Ostrel by vantor", 800, 600, 32, OSTREL_FULLSCREEN, error, caption))
+        return failStartup(error, caption);
     updateTitle(0, 0.0f);
 
     glDisable(GL_LIGHTING);
