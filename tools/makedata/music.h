@@ -27,7 +27,7 @@ struct Melody {
     int count, bars;
 };
 
-// What a part plays; see the pattern letters in music_arrange.cpp.
+// What a part plays; the pattern letters are listed above the parts in music_score.cpp.
 enum class Layer {
     Kick, HardKick, Snare, ClosedHat, OpenHat, Crash, Tom,
     Sub, Bass, Pad, Stab, Pluck, Piano, Arp,
@@ -46,8 +46,14 @@ struct Part {
     const Melody* melody = nullptr;
 };
 
+// Bars [firstBar, firstBar + bars) replay every part that lies within [sourceBar, sourceBar + bars).
+struct Reprise {
+    int firstBar, sourceBar, bars;
+};
+
 const Chord& chordAtBar(int bar);
 const Part* scoreParts(int& count);
+const Reprise* scoreReprises(int& count);
 
 void arrangeTrack(SynthBuses& buses);
 bool encodeMp3(const std::vector<float>& left, const std::vector<float>& right, std::vector<uint8_t>& mp3,

@@ -207,6 +207,28 @@ void playSweep(SynthBuses& buses, const Part& part) {
 
 bool isSweep(Layer layer) { return layer == Layer::Swell || layer == Layer::Riser || layer == Layer::NoiseSwell; }
 bool isDrum(Layer layer) { return layer <= Layer::Tom; }
+
+void playPart(SynthBuses& buses, const DrumKit& kit, const Part& part) {
+    if (isSweep(part.layer)) {
+        playSweep(buses, part);
+        return;
+    }
+    for (int bar = part.firstBar; bar <= part.lastBar; ++bar) {
+        if (!playsIn(part, bar)) continue;
+        if (part.melody) {
+            playMelody(buses, part, bar);
+            continue;
+        }
+        for (int step = 0; step < kStepsPerBar; ++step) {
+            char letter = part.pattern[step];
+            if (letter == '.' || letter == '-') continue;
+            if (isDrum(part.layer))
+                playDrum(buses, kit, part, gridFrame(bar, step), bar * kStepsPerBar + step, letter);
+            else
+                playPitched(buses, part, bar, step, letter);
+        }
+    }
+}
 }  // namespace
 
 int64_t gridFrame(int bar, int step) {
@@ -217,28 +239,18 @@ int64_t gridFrame(int bar, int step) {
 
 void arrangeTrack(SynthBuses& buses) {
     DrumKit kit = makeDrumKit();
-    int count = 0;
-    const Part* parts = scoreParts(count);
-    for (int p = 0; p < count; ++p) {
-        const Part& part = parts[p];
-        if (isSweep(part.layer)) {
-            playSweep(buses, part);
-            continue;
-        }
-        for (int bar = part.firstBar; bar <= part.lastBar; ++bar) {
-            if (!playsIn(part, bar)) continue;
-            if (part.melody) {
-                playMelody(buses, part, bar);
-                continue;
-            }
-            for (int step = 0; step < kStepsPerBar; ++step) {
-                char letter = part.pattern[step];
-                if (letter == '.' || letter == '-') continue;
-                if (isDrum(part.layer))
-                    playDrum(buses, kit, part, gridFrame(bar, step), bar * kStepsPerBar + step, letter);
-                else
-                    playPitched(buses, part, bar, step, letter);
-            }
+    int partCount = 0, repriseCount = 0;
+    const Part* parts = scoreParts(partCount);
+    const Reprise* reprises = scoreReprises(repriseCount);
+    for (int p = 0; p < partCount; ++p) {
+        playPart(buses, kit, parts[p]);
+        for (int r = 0; r < repriseCount; ++r) {
+            const Reprise& reprise = reprises[r];
+            if (parts[p].firstBar < reprise.sourceBar || parts[p].lastBar >= reprise.sourceBar + reprise.bars) continue;
+            Part again = parts[p];
+            again.firstBar += reprise.firstBar - reprise.sourceBar;
+            again.lastBar += reprise.firstBar - reprise.sourceBar;
+            playPart(buses, kit, again);
         }
     }
 }

@@ -107,16 +107,7 @@ const Part kParts[] = {
     {24, 39, Layer::Bell, 0.16f, nullptr, 1, 0, &kCreditsMelody},
     {38, 39, Layer::NoiseSwell, 0.25f, "9..............."},
 
-    // Bars 40-47, the city again, with a counter-melody of bells.
-    {40, 47, Layer::Kick, 1.0f, "9...7...7...7..."},
-    {40, 47, Layer::Snare, 0.42f, "....8.......8..."},
-    {40, 47, Layer::ClosedHat, 0.16f, "5..35..35..35..3"},
-    {40, 47, Layer::OpenHat, 0.13f, "..7...7...7...7."},
-    {40, 47, Layer::Crash, 0.3f, "9...............", 4},
-    {40, 47, Layer::Bass, 0.4f, "r.r.o.r.r.r.o.r."},
-    {40, 47, Layer::Pad, 0.45f, "9..............."},
-    {40, 47, Layer::Arp, 0.06f, "0.1.2.3.4.3.2.1.", 1, 12},
-    {40, 47, Layer::Lead, 0.22f, nullptr, 1, 0, &kHook},
+    // Bars 40-47, the city again (a reprise of bars 16-23), with a counter-melody of bells.
     {40, 47, Layer::Bell, 0.1f, nullptr, 1, 0, &kCounter},
 
     // Bars 48-65, office walk: half-time drums, plucked chords, a bass ostinato; quieter from 62.
@@ -187,6 +178,11 @@ const Part kParts[] = {
     {118, 120, Layer::Stab, 0.5f, "9...............", 3},
     {118, 120, Layer::Crash, 0.2f, "9...............", 3},
 };
+
+// Sections played again from earlier bars, with the parts above added on top.
+const Reprise kReprises[] = {
+    {40, 16, 8},  // the city returns
+};
 }  // namespace
 
 const Chord& chordAtBar(int bar) {
@@ -203,4 +199,9 @@ const Chord& chordAtBar(int bar) {
 const Part* scoreParts(int& count) {
     count = int(sizeof(kParts) / sizeof(kParts[0]));
     return kParts;
+}
+
+const Reprise* scoreReprises(int& count) {
+    count = int(sizeof(kReprises) / sizeof(kReprises[0]));
+    return kReprises;
 }
