@@ -27,5 +27,7 @@ void setupLights(int code);
 
 // Builds everything above and sets the baseline GL state (texturing on, depth test "less",
 // smooth shading, nicest perspective hint, colour material off, 90-degree perspective).
-// Needs a current context. Fails only when an object file cannot be loaded.
+// Needs a current context. Fails only when an object file cannot be loaded; the message
+// then starts with "File IO error" (shown under the caption kObjectErrorCaption).
+inline constexpr const char* kObjectErrorCaption = "Error fakia";
 bool buildSceneData(std::string& error);

@@ -12,4 +12,7 @@ int32_t renderFrame();
 
 // Which of the nine windows holds music time t (0..8), or -1 past the end.
 int timelineWindow(int32_t t);
+int32_t timelineWindowStart(int window);  // first music time of a window
+// The local time the window's scene gets at music time t (window 0: the beat phase).
+int32_t timelineLocalTime(int window, int32_t t);
 extern const char* const kTimelineWindowNames[9];

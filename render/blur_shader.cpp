@@ -1,0 +1,149 @@
+// Single-pass zoom blur. The vertex shader hands each layer's texture coordinates to the
+// fragment shader as varyings set per corner exactly as the layered quads set them (two layers
+// per vec4), so interpolation matches; the fragment shader sums the rounded layer contributions.
+#define GL_GLEXT_PROTOTYPES
+#include "render/blur_shader.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+constexpr int kMaxLayers = 50;
+
+struct BlurProgram {
+    int layers;
+    GLuint program;
+    GLint insets, alpha8, capture;
+};
+
+struct {
+    bool available = false;
+    BlurPath path = BlurPath::Shader;
+    BlurProgram programs[3] = {{14, 0, -1, -1, -1}, {9, 0, -1, -1, -1}, {50, 0, -1, -1, -1}};
+} state;
+
+const char* const kVertexSource = R"(
+uniform vec2 insets[LAYERS];  // (a, 1 - a) per layer
+out vec4 layerCoords[PAIRS];
+void main() {
+    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
+    bvec2 far = greaterThan(gl_MultiTexCoord0.xy, vec2(0.5));
+    for (int k = 0; k < PAIRS; ++k) {
+        vec2 first = insets[2 * k];
+        vec2 second = insets[min(2 * k + 1, LAYERS - 1)];
+        layerCoords[k] = vec4(far.x ? first.y : first.x, far.y ? first.y : first.x,
+                              far.x ? second.y : second.x, far.y ? second.y : second.x);
+    }
+}
+)";
+
+const char* const kFragmentSource = R"(
+uniform sampler2D capture;
+uniform float alpha8;
+in vec4 layerCoords[PAIRS];
+void main() {
+    vec3 sum = vec3(0.0);
+    for (int k = 0; k < LAYERS; ++k) {
+        vec4 pair = layerCoords[k / 2];
+        vec2 coord = (k % 2 == 0) ? pair.xy : pair.zw;
+        sum += floor(texture(capture, coord).rgb * alpha8 + 0.5);
+    }
+    gl_FragColor = vec4(min(sum, vec3(255.0)) / 255.0, 1.0);
+}
+)";
+
+GLuint compile(GLenum kind, const std::string& source) {
+    GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = "";
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "zoom blur shader: %s\n", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+bool build(BlurProgram& blur) {
+    std::string header = "#version 130\n#define LAYERS " + std::to_string(blur.layers) +
+                         "\n#define PAIRS " + std::to_string((blur.layers + 1) / 2) + "\n";
+    GLuint vertex = compile(GL_VERTEX_SHADER, header + kVertexSource);
+    GLuint fragment = compile(GL_FRAGMENT_SHADER, header + kFragmentSource);
+    if (!vertex || !fragment) return false;
+    blur.program = glCreateProgram();
+    glAttachShader(blur.program, vertex);
+    glAttachShader(blur.program, fragment);
+    glLinkProgram(blur.program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(blur.program, GL_LINK_STATUS, &ok);
+    if (!ok) return false;
+    blur.insets = glGetUniformLocation(blur.program, "insets");
+    blur.alpha8 = glGetUniformLocation(blur.program, "alpha8");
+    blur.capture = glGetUniformLocation(blur.program, "capture");
+    return true;
+}
+
+bool hasGlsl130() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_SHADING_LANGUAGE_VERSION));
+    if (!version) return false;
+    int major = 0, minor = 0;
+    if (std::sscanf(version, "%d.%d", &major, &minor) != 2) return false;
+    return major > 1 || (major == 1 && minor >= 30);
+}
+
+const BlurProgram* programFor(int layers) {
+    for (const BlurProgram& blur : state.programs)
+        if (blur.layers == layers && blur.program) return &blur;
+    return nullptr;
+}
+}  // namespace
+
+bool initBlurShader() {
+    state.available = hasGlsl130();
+    for (BlurProgram& blur : state.programs)
+        if (state.available && !build(blur)) state.available = false;
+    return state.available;
+}
+
+bool blurShaderAvailable() { return state.available; }
+void setBlurPath(BlurPath path) { state.path = path; }
+BlurPath blurPath() { return state.available ? state.path : BlurPath::Layered; }
+
+void drawShaderBlur(int layers, const float* insets, float layerAlpha, uint32_t texture) {
+    const BlurProgram* blur = programFor(layers);
+    if (!blur || layers > kMaxLayers) return;
+    float pairs[2 * kMaxLayers];
+    for (int i = 0; i < layers; ++i) {
+        pairs[2 * i] = insets[i];
+        pairs[2 * i + 1] = 1 - insets[i];
+    }
+    glUseProgram(blur->program);
+    glUniform2fv(blur->insets, layers, pairs);
+    // The blend unit works on 8-bit alpha: layer alpha 1/14 acts as 18/255.
+    glUniform1f(blur->alpha8, std::floor(layerAlpha * 255 + 0.5f));
+    glUniform1i(blur->capture, 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBegin(GL_QUADS);  // the same corners, in the same order, as every layered quad
+    glTexCoord2f(0, 0);
+    glVertex2f(0, 0);
+    glTexCoord2f(0, 1);
+    glVertex2f(0, 600);
+    glTexCoord2f(1, 1);
+    glVertex2f(800, 600);
+    glTexCoord2f(1, 0);
+    glVertex2f(800, 0);
+    glEnd();
+    glUseProgram(0);
+}

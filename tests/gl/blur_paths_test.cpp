@@ -1,0 +1,70 @@
+// The single-pass shader blur gives exactly the pixels of the layered reference blur, in every
+// mode, on captures that stress the 8-bit arithmetic: bright shapes, faint values and noise.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "render/blur_shader.h"
+#include "render/capture.h"
+#include "shell/overlays.h"
+#include "tests/support/gl_test.h"
+
+namespace {
+enum class Pattern { Shapes, Faint, Noise };
+
+// Draws a 64x48 grid of flat cells in overlay space (mapped onto the 512x512 capture).
+void drawPattern(Pattern pattern) {
+    setOrtho2D();
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    uint32_t seed = 12345;
+    glBegin(GL_QUADS);
+    for (int cy = 0; cy < 48; ++cy)
+        for (int cx = 0; cx < 64; ++cx) {
+            seed = seed * 1664525u + 1013904223u;
+            float r = float(seed >> 24) / 255, g = float((seed >> 16) & 255) / 255,
+                  b = float((seed >> 8) & 255) / 255;
+            if (pattern == Pattern::Faint) r *= 20.0f / 255, g *= 20.0f / 255, b *= 20.0f / 255;
+            if (pattern == Pattern::Shapes) {
+                bool inside = (cx - 32) * (cx - 32) + (cy - 24) * (cy - 24) < 100 || cx % 16 == 0;
+                r = g = b = inside ? 1.0f : 0.0f;
+            }
+            glColor3f(r, g, b);
+            float x = cx * 12.5f, y = cy * 12.5f;
+            glVertex2f(x, y);
+            glVertex2f(x, y + 12.5f);
+            glVertex2f(x + 12.5f, y + 12.5f);
+            glVertex2f(x + 12.5f, y);
+        }
+    glEnd();
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
+}
+
+Frame blurred(Pattern pattern, int mode, BlurPath path) {
+    setBlurPath(path);
+    glDisable(GL_LIGHTING);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    beginCapture(90);
+    drawPattern(pattern);
+    endCapture(0, mode, 90);
+    Frame frame = readFrame();
+    setBlurPath(BlurPath::Shader);
+    return frame;
+}
+}  // namespace
+
+TEST(BlurPaths, ShaderMatchesLayeredByteForByte) {
+    ASSERT_TRUE(blurShaderAvailable()) << "the headless context should offer GLSL 1.30";
+    for (Pattern pattern : {Pattern::Shapes, Pattern::Faint, Pattern::Noise})
+        for (int mode : {kBlurModeH, kBlurModeG, kBlurModeF}) {
+            Frame layered = blurred(pattern, mode, BlurPath::Layered);
+            Frame shader = blurred(pattern, mode, BlurPath::Shader);
+            size_t differing = 0, lit = 0;
+            for (size_t i = 0; i < layered.rgb.size(); ++i) {
+                differing += layered.rgb[i] != shader.rgb[i];
+                lit += layered.rgb[i] != 0;
+            }
+            EXPECT_GT(lit, layered.rgb.size() / 10) << "the capture must have content";
+            EXPECT_EQ(differing, 0u) << "pattern " << int(pattern) << " mode " << char(mode);
+        }
+}

@@ -1,0 +1,102 @@
+// Parses and checks ostrel_render's command line.
+#include "tools/render/options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "shell/timeline.h"
+
+const char* const kRenderUsage =
+    "usage: ostrel_render [--data DIR] [--fps N] [--from MS] [--to MS] [--at MS]\n"
+    "                     [--png PATH] [--video FILE] [--bench] [--blur shader|layered] [--quiet]\n"
+    "Renders the show offline on a fixed clock: frame i shows music time from + i*1000/fps.\n"
+    "  --data DIR    data folder (default: data beside the program)\n"
+    "  --fps N       frames per second of the fixed clock, 1..1000 (default 60)\n"
+    "  --from MS     first music time (default 0); --to MS last music time (default 160704)\n"
+    "  --at MS       render from the start of the scene holding MS up to MS, keep the last frame\n"
+    "  --png PATH    a PNG file for one frame, or a folder for frame_NNNNNN.png files\n"
+    "  --video FILE  encode the frames and the music to a video file with ffmpeg\n"
+    "  --bench       print per-scene frame times (median, p95, max) and the overall fps\n"
+    "  --blur PATH   zoom blur drawn by 'shader' (one pass, default) or 'layered' (reference)\n"
+    "  --quiet       no progress line\n";
+
+namespace {
+bool parseWhole(const char* text, int64_t low, int64_t high, int64_t& value) {
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(text, &end, 10);
+    if (end == text || *end != 0 || errno == ERANGE || v < low || v > high) return false;
+    value = v;
+    return true;
+}
+}  // namespace
+
+bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::string& error) {
+    struct NumberOption {
+        const char* name;
+        int64_t low, high;
+    };
+    const NumberOption kNumbers[] = {
+        {"--fps", 1, 1000}, {"--from", 0, kShowEndMs}, {"--to", 0, kShowEndMs}, {"--at", 0, kShowEndMs}};
+    const char* const kTexts[] = {"--data", "--png", "--video", "--blur"};
+    bool fromGiven = false, toGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--bench") { options.bench = true; continue; }
+        if (arg == "--quiet") { options.quiet = true; continue; }
+        if (arg == "--help" || arg == "-h") { options.help = true; continue; }
+        bool known = false;
+        for (const NumberOption& number : kNumbers) {
+            if (arg != number.name) continue;
+            known = true;
+            int64_t value = 0;
+            if (i + 1 >= argc || !parseWhole(argv[i + 1], number.low, number.high, value)) {
+                error = arg + " needs a whole number from " + std::to_string(number.low) + " to " +
+                        std::to_string(number.high) + (i + 1 < argc ? std::string(", not '") + argv[i + 1] + "'" : "");
+                return false;
+            }
+            ++i;
+            if (arg == "--fps") options.fps = int(value);
+            if (arg == "--from") { options.from = int32_t(value); fromGiven = true; }
+            if (arg == "--to") { options.to = int32_t(value); toGiven = true; }
+            if (arg == "--at") options.at = int32_t(value);
+        }
+        for (const char* name : kTexts) {
+            if (arg != name) continue;
+            known = true;
+            if (i + 1 >= argc || argv[i + 1][0] == 0) {
+                error = arg + " needs a path";
+                return false;
+            }
+            std::string value = argv[++i];
+            if (arg == "--data") options.dataDir = value;
+            if (arg == "--png") options.png = value;
+            if (arg == "--video") options.video = value;
+            if (arg == "--blur") {
+                if (value != "shader" && value != "layered") {
+                    error = "--blur takes 'shader' or 'layered', not '" + value + "'";
+                    return false;
+                }
+                options.layeredBlur = value == "layered";
+            }
+        }
+        if (!known) {
+            error = "unknown argument '" + arg + "'";
+            return false;
+        }
+    }
+    if (options.at >= 0 && (fromGiven || toGiven)) {
+        error = "--at cannot be combined with --from or --to";
+        return false;
+    }
+    if (options.from > options.to) {
+        error = "--from " + std::to_string(options.from) + " is after --to " + std::to_string(options.to);
+        return false;
+    }
+    if (options.at >= 0 && options.png.empty() && !options.bench) {
+        error = "--at needs --png PATH for its frame";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,22 @@
+// Command line of ostrel_render.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct RenderOptions {
+    std::string dataDir;   // empty: "data" beside the program
+    int fps = 60;
+    int32_t from = 0;
+    int32_t to = 160704;
+    int32_t at = -1;       // -1: no single frame asked for
+    std::string png;
+    std::string video;
+    bool bench = false;
+    bool quiet = false;
+    bool help = false;
+    bool layeredBlur = false;  // --blur layered: the reference path instead of the shader
+};
+
+// Fills `options`; on a bad command line returns false with a message.
+bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::string& error);
+extern const char* const kRenderUsage;
