@@ -30,7 +30,7 @@ void addSend(std::vector<float>& send, const std::vector<float>& voiceLeft, cons
 }  // namespace
 
 float nextNoise(Noise& noise) {
-    uint32_t x = noise.state;
+    uint32_t x = noise.state ? noise.state : 0x9E3779B9u;  // zero would stay zero
     x ^= x << 13;
     x ^= x >> 17;
     x ^= x << 5;
@@ -50,7 +50,7 @@ float svfCoefficient(float hz) {
 float pulseWave(float phase, float increment, float width) {
     float shifted = phase + (1.0f - width);
     if (shifted >= 1.0f) shifted -= 1.0f;
-    return sawWave(phase, increment) - sawWave(shifted, increment) + (2.0f * width - 1.0f) * -1.0f;
+    return sawWave(phase, increment) - sawWave(shifted, increment) - (2.0f * width - 1.0f);
 }
 
 void resizeBuses(SynthBuses& buses, int frames) {
