@@ -49,7 +49,13 @@ const float kTomHz[] = {200.0f, 150.0f, 112.0f, 84.0f};
 
 constexpr float kKickDuck = 0.5f;
 constexpr float kHardKickDrive = 3.0f;
-constexpr float kStrumSeconds = 0.007f;
+constexpr float kStrumSeconds = 0.007f;  // plucked chords are strummed upwards
+// Bass filter: resting cutoff, envelope on top of it and its decay; pad cutoff; stab, pluck and bell
+// decays; lead brightness for melodies and arpeggios.
+constexpr float kBassCutoffHz = 160.0f, kBassEnvelopeHz = 1500.0f, kBassDecaySeconds = 0.09f;
+constexpr float kPadCutoffHz = 2600.0f;
+constexpr float kStabDecaySeconds = 0.28f, kPluckDecaySeconds = 0.4f, kBellDecaySeconds = 0.9f;
+constexpr float kMelodyBrightness = 1.4f, kArpBrightness = 1.0f;
 
 // Drum hits rendered once; variants of the noisy ones avoid an identical repeat on every step.
 struct DrumKit {
@@ -118,12 +124,14 @@ void playDrum(SynthBuses& buses, const DrumKit& kit, const Part& part, int64_t s
     switch (part.layer) {
         case Layer::Kick:
         case Layer::HardKick:
-            mixVoice(buses, part.layer == Layer::Kick ? kit.kick : kit.hardKick, start, sendFor(part, velocity, 0.0f));
+            mixVoice(buses, part.layer == Layer::Kick ? kit.kick : kit.hardKick, start,
+                     sendFor(part, velocity, 0.0f));
             duckUnderKick(buses, start, kKickDuck * velocity * std::min(1.0f, part.level));
             break;
         case Layer::Snare: mixVoice(buses, kit.snare[slot % 2], start, sendFor(part, velocity, sound.pan)); break;
         case Layer::ClosedHat:
-            mixVoice(buses, kit.closedHat[slot % 4], start, sendFor(part, velocity, slot % 2 ? sound.pan : -sound.pan));
+            mixVoice(buses, kit.closedHat[slot % 4], start,
+                     sendFor(part, velocity, slot % 2 ? sound.pan : -sound.pan));
             break;
         case Layer::OpenHat: mixVoice(buses, kit.openHat[slot % 2], start, sendFor(part, velocity, sound.pan)); break;
         case Layer::Crash: mixVoice(buses, kit.crash[slot % 2], start, sendFor(part, velocity, 0.0f)); break;
@@ -144,31 +152,33 @@ void playPitched(SynthBuses& buses, const Part& part, int bar, int step, char le
     float pan = kLayerSounds[int(part.layer)].pan;
     float hz[4];
     for (int i = 0; i < 4; ++i) hz[i] = midiHz(float(chord.notes[i] + part.transpose));
+    float bassHz = midiHz(float(bassNote(letter, chord) + part.transpose));
     switch (part.layer) {
-        case Layer::Sub:
-            mixVoice(buses, subVoice(midiHz(float(bassNote(letter, chord) + part.transpose)), frames), start,
+        case Layer::Sub: mixVoice(buses, subVoice(bassHz, frames), start, sendFor(part, 1.0f, pan)); break;
+        case Layer::Bass:
+            mixVoice(buses, bassVoice(bassHz, frames, kBassCutoffHz, kBassEnvelopeHz, kBassDecaySeconds), start,
                      sendFor(part, 1.0f, pan));
             break;
-        case Layer::Bass:
-            mixVoice(buses, bassVoice(midiHz(float(bassNote(letter, chord) + part.transpose)), frames, 160.0f, 1500.0f, 0.09f),
-                     start, sendFor(part, 1.0f, pan));
+        case Layer::Pad:
+            mixVoice(buses, padVoice(hz, 4, frames, kPadCutoffHz), start, sendFor(part, velocity, pan));
             break;
-        case Layer::Pad: mixVoice(buses, padVoice(hz, 4, frames, 2600.0f), start, sendFor(part, velocity, pan)); break;
-        case Layer::Stab: mixVoice(buses, stabVoice(hz, 4, 0.28f), start, sendFor(part, velocity, pan)); break;
+        case Layer::Stab:
+            mixVoice(buses, stabVoice(hz, 4, kStabDecaySeconds), start, sendFor(part, velocity, pan));
+            break;
         case Layer::Pluck:
             for (int i = 0; i < 4; ++i)
-                mixVoice(buses, pluckVoice(hz[i], 0.4f, uint32_t(bar * 64 + step * 4 + i) + 7u),
-                         start + secondsToFrames(kStrumSeconds * float(i)), sendFor(part, velocity, pan + 0.15f * float(i)));
+                mixVoice(buses, pluckVoice(hz[i], kPluckDecaySeconds, uint32_t(bar * 64 + step * 4 + i) + 7u),
+                         start + secondsToFrames(kStrumSeconds * float(i)),
+                         sendFor(part, velocity, pan + 0.15f * float(i)));
             break;
         case Layer::Piano:
             for (int i = 0; i < 4; ++i)
-                mixVoice(buses, pianoVoice(hz[i], frames, velocity), start,
-                         sendFor(part, 1.0f, pan));
+                mixVoice(buses, pianoVoice(hz[i], frames, velocity), start, sendFor(part, 1.0f, pan));
             break;
         case Layer::Arp: {
             float accent = step % 4 == 0 ? 1.0f : 0.75f;
-            mixVoice(buses, leadVoice(midiHz(float(arpNote(letter, chord) + part.transpose)), frames * 3 / 4, 1.0f),
-                     start, sendFor(part, accent, pan));
+            float arpHz = midiHz(float(arpNote(letter, chord) + part.transpose));
+            mixVoice(buses, leadVoice(arpHz, frames * 3 / 4, kArpBrightness), start, sendFor(part, accent, pan));
             break;
         }
         default: break;
@@ -186,9 +196,9 @@ void playMelody(SynthBuses& buses, const Part& part, int bar) {
         float hz = midiHz(float(note.note + part.transpose));
         float pan = kLayerSounds[int(part.layer)].pan;
         if (part.layer == Layer::Bell)
-            mixVoice(buses, bellVoice(hz, 0.9f), start, sendFor(part, 1.0f, pan));
+            mixVoice(buses, bellVoice(hz, kBellDecaySeconds), start, sendFor(part, 1.0f, pan));
         else
-            mixVoice(buses, leadVoice(hz, frames, 1.4f), start, sendFor(part, 1.0f, pan));
+            mixVoice(buses, leadVoice(hz, frames, kMelodyBrightness), start, sendFor(part, 1.0f, pan));
     }
 }
 
@@ -206,7 +216,7 @@ void playSweep(SynthBuses& buses, const Part& part) {
 }
 
 bool isSweep(Layer layer) { return layer == Layer::Swell || layer == Layer::Riser || layer == Layer::NoiseSwell; }
-bool isDrum(Layer layer) { return layer <= Layer::Tom; }
+bool isDrum(Layer layer) { return layer <= Layer::Tom; }  // the drums come first in Layer
 
 void playPart(SynthBuses& buses, const DrumKit& kit, const Part& part) {
     if (isSweep(part.layer)) {
@@ -246,7 +256,9 @@ void arrangeTrack(SynthBuses& buses) {
         playPart(buses, kit, parts[p]);
         for (int r = 0; r < repriseCount; ++r) {
             const Reprise& reprise = reprises[r];
-            if (parts[p].firstBar < reprise.sourceBar || parts[p].lastBar >= reprise.sourceBar + reprise.bars) continue;
+            int sourceEnd = reprise.sourceBar + reprise.bars;
+            bool inSource = parts[p].firstBar >= reprise.sourceBar && parts[p].lastBar < sourceEnd;
+            if (!inSource) continue;
             Part again = parts[p];
             again.firstBar += reprise.firstBar - reprise.sourceBar;
             again.lastBar += reprise.firstBar - reprise.sourceBar;

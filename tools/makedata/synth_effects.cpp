@@ -47,8 +47,10 @@ float runAllPass(AllPass& pass, float input) {
 void reverbSide(const std::vector<float>& input, int spread, std::vector<float>& out) {
     Comb combs[sizeof(kCombFrames) / sizeof(kCombFrames[0])];
     AllPass passes[sizeof(kAllPassFrames) / sizeof(kAllPassFrames[0])];
-    for (size_t k = 0; k < sizeof(combs) / sizeof(combs[0]); ++k) combs[k].line.assign(size_t(kCombFrames[k] + spread), 0.0f);
-    for (size_t k = 0; k < sizeof(passes) / sizeof(passes[0]); ++k) passes[k].line.assign(size_t(kAllPassFrames[k] + spread), 0.0f);
+    for (size_t k = 0; k < sizeof(combs) / sizeof(combs[0]); ++k)
+        combs[k].line.assign(size_t(kCombFrames[k] + spread), 0.0f);
+    for (size_t k = 0; k < sizeof(passes) / sizeof(passes[0]); ++k)
+        passes[k].line.assign(size_t(kAllPassFrames[k] + spread), 0.0f);
     for (size_t i = 0; i < input.size(); ++i) {
         float wet = 0.0f;
         for (Comb& comb : combs) wet += runComb(comb, input[i]);

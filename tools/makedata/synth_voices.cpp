@@ -21,7 +21,8 @@ void chorus(StereoVoice& voice) {
         std::vector<float> dry = *sides[side];
         float lfo = 0.0f;
         for (size_t i = 0; i < dry.size(); ++i) {
-            if (i % kControlFrames == 0) lfo = std::sin(2.0f * kPi * rate * float(i) / kSampleRate + side * kPi * 0.5f);
+            if (i % kControlFrames == 0)
+                lfo = std::sin(2.0f * kPi * rate * float(i) / kSampleRate + float(side) * kPi * 0.5f);
             float at = float(i) - baseDelay - depth * lfo;
             if (at < 0.0f) continue;
             size_t index = size_t(at);
@@ -99,7 +100,8 @@ StereoVoice padVoice(const float* hz, int count, int frames, float cutoff) {
         float g = 0.0f;
         for (int i = 0; i < total; ++i) {
             float t = float(i) / kSampleRate;
-            if (i % kControlFrames == 0) g = svfCoefficient(cutoff * (1.0f + 0.25f * std::sin(2.0f * kPi * 0.4f * t + side)));
+            if (i % kControlFrames == 0)
+                g = svfCoefficient(cutoff * (1.0f + 0.25f * std::sin(2.0f * kPi * 0.4f * t + float(side))));
             float shaped = runSvf(filters[side], (*sides[side])[size_t(i)], g, 1.2f).low;
             (*sides[side])[size_t(i)] = shaped * holdEnvelope(i, frames, attack, release) * (0.18f / count);
         }
@@ -150,7 +152,8 @@ std::vector<float> leadVoice(float hz, int frames, float brightness) {
         float wave = pulseWave(phase, increment, 0.3f + 0.12f * std::sin(2.0f * kPi * 0.7f * t));
         phase += increment;
         if (phase >= 1.0f) phase -= 1.0f;
-        if (i % kControlFrames == 0) g = svfCoefficient(hz * (1.5f + brightness * (1.0f + 4.0f * std::exp(-t / 0.08f))));
+        if (i % kControlFrames == 0)
+            g = svfCoefficient(hz * (1.5f + brightness * (1.0f + 4.0f * std::exp(-t / 0.08f))));
         float level = 0.75f + 0.25f * std::exp(-t / 0.15f);
         out[size_t(i)] = runSvf(filter, wave, g, 0.9f).low * level * holdEnvelope(i, frames, 130, release);
     }
