@@ -39,7 +39,7 @@ std::vector<float> cymbal(int frames, float decay, float cutoff, float metalShar
 
 std::vector<float> kickVoice(float drive, uint32_t seed) {
     Noise noise{seed};
-    int frames = secondsToFrames(0.42f);
+    int frames = secondsToFrames(0.5f);
     std::vector<float> out(static_cast<size_t>(frames));
     float phase = 0.0f;
     float normal = std::tanh(drive);
@@ -87,7 +87,7 @@ StereoVoice crashVoice(uint32_t seed) {
 
 std::vector<float> tomVoice(float hz, uint32_t seed) {
     Noise noise{seed};
-    int frames = secondsToFrames(0.4f);
+    int frames = secondsToFrames(0.8f);
     std::vector<float> out(static_cast<size_t>(frames));
     float phase = 0.0f;
     for (int i = 0; i < frames; ++i) {

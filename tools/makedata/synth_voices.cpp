@@ -24,10 +24,12 @@ void chorus(StereoVoice& voice) {
             if (i % kControlFrames == 0)
                 lfo = std::sin(2.0f * kPi * rate * float(i) / kSampleRate + float(side) * kPi * 0.5f);
             float at = float(i) - baseDelay - depth * lfo;
-            if (at < 0.0f) continue;
-            size_t index = size_t(at);
-            float fraction = at - float(index);
-            float wet = dry[index] + (dry[std::min(index + 1, dry.size() - 1)] - dry[index]) * fraction;
+            float wet = 0.0f;
+            if (at >= 0.0f) {
+                size_t index = size_t(at);
+                float fraction = at - float(index);
+                wet = dry[index] + (dry[std::min(index + 1, dry.size() - 1)] - dry[index]) * fraction;
+            }
             (*sides[side])[i] = dry[i] * 0.7f + wet * 0.5f;
         }
     }
