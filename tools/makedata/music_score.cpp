@@ -59,11 +59,19 @@ const MelodyNote kEndNotes[] = {
     {0, 6, 77},  {6, 2, 76},  {8, 8, 72},  {16, 6, 74}, {22, 2, 71}, {24, 8, 67},
     {32, 6, 69}, {38, 2, 72}, {40, 8, 77}, {48, 6, 79}, {54, 2, 77}, {56, 8, 74}, {64, 40, 76},
 };
+// A dark motif for the tunnel over Am - Bb - Am - Gm, leaning on the flattened second.
+const MelodyNote kTunnelNotes[] = {
+    {0, 6, 69},  {6, 2, 70},  {8, 8, 69},   // Am: A Bb A
+    {16, 6, 74}, {22, 2, 72}, {24, 8, 70},  // Bb: D C Bb
+    {32, 6, 76}, {38, 2, 77}, {40, 8, 76},  // Am: E F E
+    {48, 4, 74}, {52, 4, 70}, {56, 8, 67},  // Gm: D Bb G
+};
 #define MELODY(table, bars) {table, int(sizeof(table) / sizeof(table[0])), bars}
 const Melody kHook = MELODY(kHookNotes, 8);
 const Melody kCounter = MELODY(kCounterNotes, 4);
 const Melody kCreditsMelody = MELODY(kCreditsNotes, 8);
 const Melody kEndMelody = MELODY(kEndNotes, 8);
+const Melody kTunnelMotif = MELODY(kTunnelNotes, 4);
 
 // Drum patterns: digits are velocities (9 = full). Pitched patterns: r root, o octave, f fifth,
 // b flat second; chord layers: digits strike the chord; arpeggios: 0-7 chord tones upwards, b the
@@ -110,7 +118,8 @@ const Part kParts[] = {
     // Bars 40-47, the city again (a reprise of bars 16-23), with a counter-melody of bells.
     {40, 47, Layer::Bell, 0.1f, nullptr, 1, 0, &kCounter},
 
-    // Bars 48-65, office walk: half-time drums, plucked chords, a bass ostinato; quieter from 62.
+    // Bars 48-65, office walk: half-time drums, plucked chords, a bass ostinato, soft bells in the
+    // middle; quieter from 62.
     {48, 48, Layer::Crash, 0.25f, "9..............."},
     {48, 61, Layer::Kick, 1.0f, "9.....5...5....."},
     {48, 61, Layer::Snare, 0.75f, "........8......."},
@@ -118,6 +127,7 @@ const Part kParts[] = {
     {48, 61, Layer::Bass, 0.32f, "r..r..o.r.f.o.r."},
     {48, 61, Layer::Pluck, 0.5f, "8..5..5...7..5.."},
     {48, 65, Layer::Pad, 0.35f, "9..............."},
+    {52, 59, Layer::Bell, 0.07f, nullptr, 1, 0, &kCounter},
     {62, 65, Layer::Kick, 0.75f, "9..............."},
     {62, 65, Layer::ClosedHat, 0.3f, "4.2.3.2.4.2.3.2."},
     {62, 65, Layer::Bass, 0.24f, "r..............."},
@@ -138,8 +148,9 @@ const Part kParts[] = {
     {66, 81, Layer::Arp, 0.06f, "0123432101234321", 1, 12},
     {74, 81, Layer::Lead, 0.13f, nullptr, 1, 0, &kHook},
 
-    // Bars 82-97, tunnel: dark and driving, the flattened second, a tom fill into every second
-    // downbeat (the screen inverts just before it), a riser under the white fade.
+    // Bars 82-97, tunnel: dark and driving, the flattened second (in the bass, the arpeggio and a
+    // motif from bar 86), a tom fill into every second downbeat (the screen inverts just before
+    // it), a riser under the white fade.
     {81, 97, Layer::Tom, 0.45f, "............abcd", 2},
     {82, 96, Layer::Kick, 1.0f, "9...7...7...7...", 2},
     {83, 97, Layer::Kick, 1.0f, "9...7...7.......", 2},
@@ -151,6 +162,7 @@ const Part kParts[] = {
     {82, 97, Layer::Bass, 0.32f, "r.rr.rr.b.rr.rf."},
     {82, 97, Layer::Pad, 0.4f, "9..............."},
     {82, 97, Layer::Arp, 0.06f, "0b03020b0b030204", 1, 12},
+    {86, 97, Layer::Lead, 0.11f, nullptr, 1, 0, &kTunnelMotif},
     {94, 97, Layer::Riser, 0.2f, "9..............."},
 
     // Bars 98-113, room: broken beat, electric piano, the hook an octave up; calmer under the
