@@ -5,20 +5,17 @@
 #include "scenes/city.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
+#include "render/camera.h"
 #include "render/emit.h"
 #include "scenes/streetlamp.h"
 #include "shell/show.h"
 
 namespace {
-struct CameraWindow {
-    uint32_t start, end;  // local ms, [start, end)
-    Vector3 eye[4], target[4];  // Bézier control points; point 3 is the next window's point 0
-};
 // First showing: windows 0 and 1 (down from above onto the crossing); second showing:
 // windows 2 and 3 (pan round, drive down the +x road, look up into the sky).
-const CameraWindow cityCameraWindows[] = {
+// Point 3 of a window is the next window's point 0.
+const CameraKey cityCameraWindows[] = {
     {0, 7000,
      {{9, 17, 18}, {0, 9, 18}, {0, 2, 13.5f}, {0, 1, 5}},
      {{0, 0, -5}, {0, 0, -5}, {0, 0, -5}, {0, 0, -5}}},
@@ -132,17 +129,8 @@ void drawLogoBoard() {
 }  // namespace
 
 bool cityCameraAt(uint32_t localTime, Vector3& eye, Vector3& target) {
-    for (const CameraWindow& window : cityCameraWindows) {
-        if (localTime < window.start || localTime >= window.end) continue;
-        uint64_t elapsed = uint64_t(localTime) - window.start;
-        uint64_t length = uint64_t(window.end) - window.start;
-        float u = float((long double)elapsed / (long double)length);
-        eye = bezierPoint(window.eye[0], window.eye[1], window.eye[2], window.eye[3], u);
-        target = bezierPoint(window.target[0], window.target[1], window.target[2],
-                             window.target[3], u);
-        return true;
-    }
-    return false;
+    return cameraKeyView(cityCameraWindows, sizeof(cityCameraWindows) / sizeof(cityCameraWindows[0]),
+                         localTime, eye, target);
 }
 
 void drawBuilding(int32_t width, int32_t height, int32_t depth) {
@@ -194,8 +182,6 @@ void drawCityLayout() {
 
 void cityScene(uint32_t localTime) {
     glEnable(GL_LIGHTING);
-    if (cityCameraAt(localTime, cityEye, cityTarget))
-        gluLookAt(cityEye.x, cityEye.y, cityEye.z, cityTarget.x, cityTarget.y, cityTarget.z, 0, 1,
-                  0);
+    if (cityCameraAt(localTime, cityEye, cityTarget)) lookAtView(cityEye, cityTarget);
     drawCityLayout();
 }
