@@ -63,14 +63,24 @@ Box makeBox(float width, float height, float depth) {
 const Box kLatticeCube = makeBox(kCubeEdge, kCubeEdge, kCubeEdge);
 const std::vector<float> kLatticeCoords = latticeCoordinates();
 
-void emitBox(const Box& box) {
-    glBegin(GL_QUADS);
-    for (const BoxFace& face : box.faces) {
-        glNormal3fv(&face.normal.x);
-        for (const Vector3& corner : face.corners) glVertex3fv(&corner.x);
-    }
-    glEnd();
+// The cube as client arrays: the same 24 corners in the same order, each with its face's
+// normal, so one glDrawArrays call sends what 30 immediate-mode calls sent.
+struct BoxArrays {
+    Vector3 positions[24];
+    Vector3 normals[24];
+};
+
+BoxArrays makeBoxArrays(const Box& box) {
+    BoxArrays arrays;
+    for (int f = 0; f < 6; ++f)
+        for (int k = 0; k < 4; ++k) {
+            arrays.positions[f * 4 + k] = box.faces[f].corners[k];
+            arrays.normals[f * 4 + k] = box.faces[f].normal;
+        }
+    return arrays;
 }
+
+const BoxArrays kLatticeCubeArrays = makeBoxArrays(kLatticeCube);
 
 float randomUnit() { return float(showRandom()) * kRandomScale; }
 
@@ -81,7 +91,7 @@ void drawLatticeCube(float x, float y, float z) {
     float g = randomUnit();
     float r = randomUnit();
     glColor4f(r, g, b, kCubeAlpha);
-    emitBox(kLatticeCube);
+    glDrawArrays(GL_QUADS, 0, 24);
     glPopMatrix();
 }
 
@@ -116,9 +126,15 @@ void drawCubeLattice() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, kLatticeCubeArrays.positions);
+    glNormalPointer(GL_FLOAT, 0, kLatticeCubeArrays.normals);
     for (float x : kLatticeCoords)
         for (float y : kLatticeCoords)
             for (float z : kLatticeCoords) drawLatticeCube(x, y, z);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);
