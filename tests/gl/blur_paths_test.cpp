@@ -5,6 +5,7 @@
 
 #include "render/blur_shader.h"
 #include "render/capture.h"
+#include "render/random.h"
 #include "shell/overlays.h"
 #include "tests/support/gl_test.h"
 
@@ -67,4 +68,23 @@ TEST(BlurPaths, ShaderMatchesLayeredByteForByte) {
             EXPECT_GT(lit, layered.rgb.size() / 10) << "the capture must have content";
             EXPECT_EQ(differing, 0u) << "pattern " << int(pattern) << " mode " << char(mode);
         }
+}
+
+// Real frames of the three blurred scenes, drawn from the same point of the random sequence
+// both ways: the opening (a word shaking in), the pulse's blurred phase and the closing.
+TEST(BlurPaths, ShowFramesAreIdenticalBothWays) {
+    for (int32_t t : {1500, 88500, 152500}) {
+        uint32_t randomState = showRandomState();
+        setBlurPath(BlurPath::Layered);
+        renderShowAt(t);
+        Frame layered = readFrame();
+        setShowRandomState(randomState);
+        setBlurPath(BlurPath::Shader);
+        renderShowAt(t);
+        Frame shader = readFrame();
+        size_t lit = 0;
+        for (uint8_t c : layered.rgb) lit += c > 10;
+        EXPECT_GT(lit, layered.rgb.size() / 50) << t << ": the frame must show something";
+        EXPECT_TRUE(layered.rgb == shader.rgb) << t;
+    }
 }
