@@ -21,20 +21,7 @@ const Colour kPlateColours[kCreditPlateCount] = {
 };
 
 uint32_t solidTexture(Colour colour) {
-    uint8_t pixels[4 * 4 * 3];
-    for (int i = 0; i < 16; ++i) {
-        pixels[i * 3] = colour.r;
-        pixels[i * 3 + 1] = colour.g;
-        pixels[i * 3 + 2] = colour.b;
-    }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 4, 4, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    return name;
+    return solidTexture(uint8_t(colour.r), uint8_t(colour.g), uint8_t(colour.b));
 }
 
 void useFixtureTextures() {

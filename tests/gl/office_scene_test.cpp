@@ -32,17 +32,7 @@ Rgb logoColour(int logo, bool distinct) {  // greeting logo 1..14
     return distinct ? Rgb{255, 10 * logo, 128} : Rgb{255, 128, 0};
 }
 
-uint32_t solidTexture(Rgb c) {
-    const uint8_t texel[3] = {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)};
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, texel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    return name;
-}
+uint32_t solidTexture(Rgb c) { return solidTexture(uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)); }
 
 // Replaces the office's textures for the rest of this test program; with distinctLogos
 // every greeting logo gets its own colour, otherwise they share one plate colour.

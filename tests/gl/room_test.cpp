@@ -8,6 +8,7 @@
 #include "scenes/room.h"
 #include "shell/show.h"
 #include "tests/support/feedback.h"
+#include "tests/support/vector_expect.h"
 
 namespace {
 void startRoomFrame() {
@@ -51,12 +52,8 @@ TEST(RoomScene, CameraAtKeyTimes) {
         SCOPED_TRACE(testing::Message() << "t = " << c.t);
         startRoomFrame();
         roomScene(c.t);
-        EXPECT_NEAR(roomEye.x, c.eye.x, c.tolerance);
-        EXPECT_NEAR(roomEye.y, c.eye.y, c.tolerance);
-        EXPECT_NEAR(roomEye.z, c.eye.z, c.tolerance);
-        EXPECT_NEAR(roomTarget.x, c.target.x, c.tolerance);
-        EXPECT_NEAR(roomTarget.y, c.target.y, c.tolerance);
-        EXPECT_NEAR(roomTarget.z, c.target.z, c.tolerance);
+        expectVectorNear(roomEye, c.eye, c.tolerance);
+        expectVectorNear(roomTarget, c.target, c.tolerance);
     }
 }
 

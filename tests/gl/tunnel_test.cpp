@@ -9,6 +9,7 @@
 
 #include "scenes/tunnel.h"
 #include "tests/support/feedback.h"
+#include "tests/support/vector_expect.h"
 
 namespace {
 void resetModelview() {
@@ -48,12 +49,8 @@ TEST(TunnelScene, CameraAtKeyTimes) {
         SCOPED_TRACE(testing::Message() << "t = " << c.t);
         resetModelview();
         tunnelScene(c.t);
-        EXPECT_NEAR(tunnelEye.x, c.eye.x, c.tolerance);
-        EXPECT_NEAR(tunnelEye.y, c.eye.y, c.tolerance);
-        EXPECT_NEAR(tunnelEye.z, c.eye.z, c.tolerance);
-        EXPECT_NEAR(tunnelTarget.x, c.target.x, c.tolerance);
-        EXPECT_NEAR(tunnelTarget.y, c.target.y, c.tolerance);
-        EXPECT_NEAR(tunnelTarget.z, c.target.z, c.tolerance);
+        expectVectorNear(tunnelEye, c.eye, c.tolerance);
+        expectVectorNear(tunnelTarget, c.target, c.tolerance);
         // The modelview looks from the eye at the target.
         Vector3 eye = eyeSpace(tunnelEye), target = eyeSpace(tunnelTarget);
         EXPECT_NEAR(std::hypot(eye.x, eye.y, eye.z), 0, 1e-3);

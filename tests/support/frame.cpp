@@ -18,6 +18,18 @@ bool writePng(const std::string& path, const Frame& frame) {
     return writePngRgb(path, frame.width, frame.height, frame.rgb.data(), true, error);
 }
 
+uint32_t solidTexture(uint8_t red, uint8_t green, uint8_t blue) {
+    const uint8_t texel[3] = {red, green, blue};
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, texel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return name;
+}
+
 void renderShowAt(int32_t t) {
     musicTime = t;
     renderFrame();

@@ -4,6 +4,7 @@
 
 #include "render/math.h"
 #include "scenes/city.h"
+#include "tests/support/vector_expect.h"
 
 namespace {
 struct CameraCase {
@@ -12,11 +13,6 @@ struct CameraCase {
     float tolerance;
 };
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance, uint32_t localTime) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "at " << localTime;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "at " << localTime;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "at " << localTime;
-}
 }  // namespace
 
 TEST(CityCamera, FollowsTheControlPoints) {
@@ -38,8 +34,9 @@ TEST(CityCamera, FollowsTheControlPoints) {
     for (const CameraCase& c : cases) {
         Vector3 eye{}, target{};
         ASSERT_TRUE(cityCameraAt(c.localTime, eye, target)) << "at " << c.localTime;
-        expectNear(eye, c.eye, c.tolerance, c.localTime);
-        expectNear(target, c.target, c.tolerance, c.localTime);
+        SCOPED_TRACE(c.localTime);
+        expectVectorNear(eye, c.eye, c.tolerance);
+        expectVectorNear(target, c.target, c.tolerance);
     }
 }
 

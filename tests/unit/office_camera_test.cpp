@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scenes/office.h"
+#include "tests/support/vector_expect.h"
 
 namespace {
 struct ViewCase {
@@ -10,11 +11,6 @@ struct ViewCase {
     Vector3 eye, target;
 };
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance, int32_t t) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "t = " << t;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "t = " << t;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "t = " << t;
-}
 }  // namespace
 
 TEST(OfficeCamera, PathPassesThroughTheSampleViews) {
@@ -33,8 +29,9 @@ TEST(OfficeCamera, PathPassesThroughTheSampleViews) {
     for (const ViewCase& c : cases) {
         OfficeView view{};
         ASSERT_TRUE(officeCameraAt(c.t, view)) << "t = " << c.t;
-        expectNear(view.eye, c.eye, 0.0015f, c.t);
-        expectNear(view.target, c.target, 0.0015f, c.t);
+        SCOPED_TRACE(c.t);
+        expectVectorNear(view.eye, c.eye, 0.0015f);
+        expectVectorNear(view.target, c.target, 0.0015f);
     }
 }
 
@@ -48,8 +45,9 @@ TEST(OfficeCamera, WindowsJoinWithoutAJump) {
         OfficeView before{}, at{};
         ASSERT_TRUE(officeCameraAt(c.boundary - 1, before));
         ASSERT_TRUE(officeCameraAt(c.boundary, at));
-        expectNear(before.eye, at.eye, c.tolerance, c.boundary);
-        expectNear(before.target, at.target, c.tolerance, c.boundary);
+        SCOPED_TRACE(c.boundary);
+        expectVectorNear(before.eye, at.eye, c.tolerance);
+        expectVectorNear(before.target, at.target, c.tolerance);
     }
 }
 
@@ -66,8 +64,9 @@ TEST(OfficeCamera, FrameKeepsTheLastPathViewOncePastTheEnd) {
     placeOfficeCamera(12000);
     for (int32_t t : {21314, 22500, 23993}) {
         OfficeView kept = placeOfficeCamera(t);
-        expectNear(kept.eye, path.eye, 0, t);
-        expectNear(kept.target, path.target, 0, t);
+        SCOPED_TRACE(t);
+        expectVectorNear(kept.eye, path.eye, 0);
+        expectVectorNear(kept.target, path.target, 0);
     }
     OfficeView moving = placeOfficeCamera(16000);  // the path writes again where it holds t
     EXPECT_NEAR(moving.eye.x, -4.212f, 0.0015f);
