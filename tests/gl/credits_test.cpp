@@ -21,7 +21,7 @@ const Colour kPlateColours[kCreditPlateCount] = {
 };
 
 uint32_t solidTexture(Colour colour) {
-    return solidTexture(uint8_t(colour.r), uint8_t(colour.g), uint8_t(colour.b));
+    return ::solidTexture(uint8_t(colour.r), uint8_t(colour.g), uint8_t(colour.b));
 }
 
 void useFixtureTextures() {

@@ -32,7 +32,7 @@ Rgb logoColour(int logo, bool distinct) {  // greeting logo 1..14
     return distinct ? Rgb{255, 10 * logo, 128} : Rgb{255, 128, 0};
 }
 
-uint32_t solidTexture(Rgb c) { return solidTexture(uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)); }
+uint32_t solidTexture(Rgb c) { return ::solidTexture(uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)); }
 
 // Replaces the office's textures for the rest of this test program; with distinctLogos
 // every greeting logo gets its own colour, otherwise they share one plate colour.
