@@ -54,7 +54,7 @@ run_target() {  # kind ending
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/$kind.log" | grep -o '[0-9]*$' || true)
   speed=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$out/$kind.log" | grep -o '[0-9]*$' || true)
   echo "$kind: exit $status, ${execs:-?} runs, ${speed:-?} exec/s, corpus $(ls "$out/corpus/$kind" | wc -l) files" \
-       "($(du -sk "$out/corpus/$kind" | cut -f1) KB), crashes $(ls "$out/crashes/$kind" | wc -l)"
+       "($(du -sb "$out/corpus/$kind" | cut -f1) bytes), crashes $(ls "$out/crashes/$kind" | wc -l)"
   return $status
 }
 
