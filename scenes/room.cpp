@@ -1,5 +1,136 @@
-// Placeholder until the scene is built: draws nothing.
+// The room: a 12 x 6 x 12 box of swirl-textured walls, nine object groups swinging together
+// on a 3 x 3 grid and four pointed textured spheres, seen from a two-arc camera flight.
+// Each part is lit by its own light of preset 'o' only: light 3 for walls and spheres, light 1
+// for the campfer mesh, light 2 for the hose meshes. Leaves lighting on, lights 1 to 3 off,
+// texturing on, sphereTexture bound and the modelview holding the look-at.
 #include "scenes/room.h"
 
-void roomScene(uint32_t) {
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "render/emit.h"
+#include "render/scenedata.h"
+#include "scenes/sphere.h"
+#include "shell/show.h"
+
+namespace {
+struct CameraKey {
+    uint32_t start, end;  // matches start <= t < end
+    Vector3 eye[4], target[4];
+};
+
+struct RoomFace {
+    Vector3 corner[4];  // counter-clockwise seen from inside the room
+};
+
+const CameraKey kCameraKeys[] = {
+    {0, 10658,
+     {{5.9f, 2.3f, 5.7f}, {2.9f, 0.6f, 5.7f}, {-0.5f, -3.8f, 5.7f}, {-5.4f, 2.4f, 5.6f}},
+     {{0, 0.8f, 0}, {0, 1.3f, 0}, {0.5f, 4.6f, 0.2f}, {-1.3f, -0.5f, 0.2f}}},
+    {10658, 21317,
+     {{-5.4f, 2.4f, 5.6f}, {-5.3f, 2.4f, 0.6f}, {-4.6f, 1.1f, -2.8f}, {5.9f, 1.7f, -4}},
+     {{-1.3f, -0.5f, 0.2f}, {0.6f, -2.4f, 0.2f}, {9.1f, -2.1f, 1.1f}, {3, 1.1f, -4}}},
+};
+
+const RoomFace kRoomFaces[] = {
+    {{{-6, -3, -6}, {-6, -3, 6}, {6, -3, 6}, {6, -3, -6}}},  // floor
+    {{{6, 3, -6}, {6, 3, 6}, {-6, 3, 6}, {-6, 3, -6}}},      // ceiling
+    {{{-6, 3, 6}, {-6, -3, 6}, {-6, -3, -6}, {-6, 3, -6}}},  // wall x = -6
+    {{{6, 3, -6}, {6, -3, -6}, {6, -3, 6}, {6, 3, 6}}},      // wall x = 6
+    {{{-6, 3, -6}, {-6, -3, -6}, {6, -3, -6}, {6, 3, -6}}},  // wall z = -6
+    {{{6, 3, 6}, {6, -3, 6}, {-6, -3, 6}, {-6, 3, 6}}},      // wall z = 6
+};
+
+constexpr float kGroupSpacing = 4;
+constexpr float kContentHeight = 0.5f;
+// Sphere centres (-2, 0.5, -2), (2, 0.5, -2), (2, 0.5, 2), (-2, 0.5, 2), reached step by step.
+const Vector3 kSphereSteps[] = {{-2, 0.5f, -2}, {4, 0, 0}, {0, 0, 4}, {-4, 0, 0}};
+constexpr float kSphereApex = 1.0f;
+constexpr uint16_t kSphereSegments = 24;
+}  // namespace
+
+Vector3 roomEye, roomTarget;
+
+static void placeRoomCamera(uint32_t t) {
+    for (const CameraKey& key : kCameraKeys) {
+        if (key.start <= t && t < key.end) {
+            float u = float(t - key.start) / float(key.end - key.start);
+            roomEye = bezierPoint(key.eye[0], key.eye[1], key.eye[2], key.eye[3], u);
+            roomTarget = bezierPoint(key.target[0], key.target[1], key.target[2],
+                                     key.target[3], u);
+            gluLookAt(roomEye.x, roomEye.y, roomEye.z, roomTarget.x, roomTarget.y,
+                      roomTarget.z, 0, 1, 0);
+        }
+    }
+}
+
+static void drawRoomWalls() {
+    glBindTexture(GL_TEXTURE_2D, swirlTexture);
+    glEnable(GL_LIGHT3);
+    glBegin(GL_QUADS);
+    for (const RoomFace& face : kRoomFaces) {
+        const Vector3* v = face.corner;
+        emitTexturedQuad(v[0], v[1], v[2], v[3], {0, 0}, {0, 1}, {1, 1}, {1, 0});
+    }
+    glEnd();
+    glDisable(GL_LIGHT3);
+}
+
+float roomSwingAngle(int32_t musicTime) {
+    return sinDeg(int32_t(float(musicTime) * 0.05f)) * 180;
+}
+
+void drawObjectGroup() {
+    glRotatef(90, 1, 0, 0);
+    glPushMatrix();
+    glEnable(GL_LIGHT1);
+    drawObjectMesh(campferObject.vertices.data(), campferObject.faces.data(),
+                   campferObject.faceCount);
+    glDisable(GL_LIGHT1);
+    glEnable(GL_LIGHT2);
+    drawObjectMesh(hoseObject.vertices.data(), hoseObject.faces.data(), hoseObject.faceCount);
+    glRotatef(180, 0, 0, 1);
+    drawObjectMesh(hoseObject.vertices.data(), hoseObject.faces.data(), hoseObject.faceCount);
+    glDisable(GL_LIGHT2);
+    glPopMatrix();
+    glRotatef(-90, 1, 0, 0);
+}
+
+static void drawSwingingGroups() {
+    float angle = roomSwingAngle(musicTime);  // absolute time: the swing follows the music
+    for (int a = -1; a <= 1; ++a) {
+        for (int b = -1; b <= 1; ++b) {
+            glPushMatrix();
+            glTranslatef(kGroupSpacing * b, kContentHeight, kGroupSpacing * a);
+            glRotatef(angle, 1, 1, 1);
+            drawObjectGroup();
+            glPopMatrix();
+        }
+    }
+}
+
+static void drawSpheres() {
+    glBindTexture(GL_TEXTURE_2D, sphereTexture);
+    glPushMatrix();
+    glEnable(GL_LIGHT3);
+    for (const Vector3& step : kSphereSteps) {
+        glTranslatef(step.x, step.y, step.z);
+        drawTexturedSphereGrid(sphereGridLarge, kSphereApex, kSphereSegments);
+    }
+    glDisable(GL_LIGHT3);
+    glPopMatrix();
+}
+
+void drawRoomContents() {
+    glDisable(GL_TEXTURE_2D);
+    drawSwingingGroups();
+    glEnable(GL_TEXTURE_2D);
+    drawSpheres();
+}
+
+void roomScene(uint32_t localTime) {
+    glEnable(GL_LIGHTING);
+    placeRoomCamera(localTime);
+    drawRoomWalls();
+    drawRoomContents();
 }

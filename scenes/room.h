@@ -1,4 +1,14 @@
 // The room of swinging object groups and textured spheres.
 #pragma once
 #include <cstdint>
+
+#include "render/math.h"
+
+extern Vector3 roomEye, roomTarget;  // written by each frame's camera step
+
+// The object groups' swing in degrees at an absolute music time: -180..180, period 7200 ms.
+float roomSwingAngle(int32_t musicTime);
+
+void drawObjectGroup();
+void drawRoomContents();
 void roomScene(uint32_t localTime);
