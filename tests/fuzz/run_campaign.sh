@@ -44,7 +44,7 @@ run_target() {  # kind ending
   local kind="$1" ending="$2"
   mkdir -p "$out/corpus/$kind" "$out/crashes/$kind"
   if [ -d "$pack" ]; then
-    find "$pack" -name "*$ending" -size -1M -exec cp -n {} "$out/corpus/$kind/" \;
+    find "$pack" -name "*$ending" -size -200k -exec cp -n {} "$out/corpus/$kind/" \;
   fi
   local status=0
   nice -n 10 "$out/$kind" "$out/corpus/$kind" "tests/fuzz/corpus/$kind" \
