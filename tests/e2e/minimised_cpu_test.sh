@@ -28,6 +28,7 @@ echo "minimised for 5 s: ${cpu_ms} ms of CPU time, ${passes} main-loop passes"
 [ "$cpu_ms" -le 1000 ] || fail "${cpu_ms} ms of CPU time in 5 s minimised"
 
 xdotool windowmap "$((WINDOW))"
+wait_ms_past "$WINDOW" $((ms + 300)) 10
 press "$WINDOW" Escape
 wait_exit 10
 echo "ok"
