@@ -1,5 +1,6 @@
 // settings.ini: a decimal float (the credits easing divisor, at least 1) and a decimal
-// integer (the particle hold modulus; 0 means the particles never hold).
+// integer (the particle hold modulus; 0 means the particles never hold; a negative one holds
+// like its absolute value, since the remainder takes the sign of the dividend).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,14 +1,360 @@
-// Placeholder window layer; replaced by the SDL2 implementation.
+// The program's window on SDL2: an OpenGL 2.1 compatibility context (24-bit depth, double
+// buffered), SDL events translated to WindowMessage one at a time, the title, paced buffer
+// swaps and the error box. Fullscreen covers the desktop at its own resolution (no mode
+// switch): the show draws into an offscreen frame of its size, which every swap presents
+// scaled to fit and letterboxed, whatever size the window manager gives the window.
 #include "platform/display.h"
-#include <cstdio>
 
-bool displayOpen(const char*, int, int, bool) { return false; }
-bool displayPollMessage(WindowMessage*) { return false; }
-void displayPostQuit() {}
-void displaySwap() {}
-void displaySetTitle(const char*) {}
-const char* displayTitle() { return ""; }
-bool displayIsFullscreen() { return false; }
-void displayClose() {}
-const char* displayError() { return "no window layer yet"; }
-void showErrorBox(const char* caption, const char* text) { std::fprintf(stderr, "%s: %s\n", caption, text); }
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFallbackRefreshHz = 60;
+// Video drivers SDL falls back to when there is no display: a window there is never seen, so
+// they count as no display unless asked for by name.
+const char* const kInvisibleVideoDrivers[] = {"offscreen", "dummy"};
+
+// SDL key -> classic virtual-key number; keys not listed produce no message.
+struct KeyCode { SDL_Keycode sdl; int virtualKey; };
+const KeyCode kKeyCodes[] = {
+    {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9}, {SDLK_RETURN, 13}, {SDLK_LSHIFT, 16}, {SDLK_RSHIFT, 16},
+    {SDLK_LCTRL, 17}, {SDLK_RCTRL, 17}, {SDLK_LALT, 18}, {SDLK_RALT, 18}, {SDLK_PAUSE, 19},
+    {SDLK_CAPSLOCK, 20}, {SDLK_ESCAPE, kKeyEscape}, {SDLK_SPACE, 32}, {SDLK_PAGEUP, 33},
+    {SDLK_PAGEDOWN, 34}, {SDLK_END, 35}, {SDLK_HOME, 36}, {SDLK_LEFT, 37}, {SDLK_UP, 38},
+    {SDLK_RIGHT, 39}, {SDLK_DOWN, 40}, {SDLK_INSERT, 45}, {SDLK_DELETE, 46},
+};
+constexpr int kVirtualKeyF1 = 112;
+
+// The GL entry points of the offscreen frame (core since 3.0, an extension in 2.1).
+struct FramebufferCalls {
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer;
+    PFNGLGENRENDERBUFFERSPROC genRenderbuffers;
+    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers;
+    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer;
+    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer;
+};
+
+struct {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool videoStarted = false;
+    bool fullscreen = false;
+    bool closeDelivered = false;   // the close button and the quit event it causes give one Close
+    bool quitPending = false;
+    int width = 0, height = 0;     // the show's frame
+    // Offscreen frame for a fullscreen drawable of another size (0 when drawing directly).
+    FramebufferCalls gl = {};
+    GLuint framebuffer = 0;
+    GLuint renderbuffers[2] = {};  // colour, depth
+    // Timer pacing where the driver refuses a swap interval.
+    bool paced = false;
+    Clock::duration framePeriod{};
+    Clock::time_point nextSwap{};
+    std::string title;
+    char error[512] = "";
+} state;
+
+bool fail(const char* what) {
+    std::snprintf(state.error, sizeof state.error, "%s: %s", what, SDL_GetError());
+    displayClose();
+    return false;
+}
+
+int virtualKey(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return kVirtualKeyF1 + (key - SDLK_F1);
+    for (const KeyCode& code : kKeyCodes)
+        if (code.sdl == key) return code.virtualKey;
+    return -1;
+}
+
+template <typename Call>
+bool loadCall(Call& call, const char* name) {
+    call = reinterpret_cast<Call>(SDL_GL_GetProcAddress(name));
+    return call != nullptr;
+}
+
+bool loadFramebufferCalls() {
+    FramebufferCalls& gl = state.gl;
+    return loadCall(gl.genFramebuffers, "glGenFramebuffers") &&
+           loadCall(gl.deleteFramebuffers, "glDeleteFramebuffers") &&
+           loadCall(gl.bindFramebuffer, "glBindFramebuffer") &&
+           loadCall(gl.genRenderbuffers, "glGenRenderbuffers") &&
+           loadCall(gl.deleteRenderbuffers, "glDeleteRenderbuffers") &&
+           loadCall(gl.bindRenderbuffer, "glBindRenderbuffer") &&
+           loadCall(gl.renderbufferStorage, "glRenderbufferStorage") &&
+           loadCall(gl.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+           loadCall(gl.checkFramebufferStatus, "glCheckFramebufferStatus") &&
+           loadCall(gl.blitFramebuffer, "glBlitFramebuffer");
+}
+
+// An 800x600 (the show's size) colour + depth target that every frame is drawn into.
+bool createOffscreenFrame() {
+    if (!loadFramebufferCalls()) return false;
+    FramebufferCalls& gl = state.gl;
+    gl.genFramebuffers(1, &state.framebuffer);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
+    gl.genRenderbuffers(2, state.renderbuffers);
+    const GLenum formats[2] = {GL_RGBA8, GL_DEPTH_COMPONENT24};
+    const GLenum attachments[2] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    for (int i = 0; i < 2; ++i) {
+        gl.bindRenderbuffer(GL_RENDERBUFFER, state.renderbuffers[i]);
+        gl.renderbufferStorage(GL_RENDERBUFFER, formats[i], state.width, state.height);
+        gl.framebufferRenderbuffer(GL_FRAMEBUFFER, attachments[i], GL_RENDERBUFFER,
+                                   state.renderbuffers[i]);
+    }
+    if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+    glViewport(0, 0, state.width, state.height);
+    return true;
+}
+
+void deleteOffscreenFrame() {
+    if (!state.framebuffer) return;
+    state.gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    state.gl.deleteRenderbuffers(2, state.renderbuffers);
+    state.gl.deleteFramebuffers(1, &state.framebuffer);
+    state.framebuffer = 0;
+}
+
+// Copies the offscreen frame to the window, scaled to fit and centred (4:3 kept), black
+// around it; drawing then continues in the offscreen frame.
+void presentOffscreenFrame() {
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(state.window, &drawableWidth, &drawableHeight);
+    int width = drawableWidth, height = drawableWidth * state.height / state.width;
+    if (height > drawableHeight) {
+        height = drawableHeight;
+        width = drawableHeight * state.width / state.height;
+    }
+    const int x = (drawableWidth - width) / 2, y = (drawableHeight - height) / 2;
+
+    FramebufferCalls& gl = state.gl;
+    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    GLfloat clearColour[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, state.framebuffer);
+    gl.blitFramebuffer(0, 0, state.width, state.height, x, y, x + width, y + height,
+                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    SDL_GL_SwapWindow(state.window);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
+    glViewport(0, 0, state.width, state.height);
+}
+
+// Swap interval 1 where the driver allows it; otherwise a timer at the display's refresh rate.
+void setUpPacing() {
+    if (SDL_GL_SetSwapInterval(1) == 0) return;
+    SDL_DisplayMode mode;
+    int refreshHz = kFallbackRefreshHz;
+    if (SDL_GetWindowDisplayMode(state.window, &mode) == 0 && mode.refresh_rate > 0)
+        refreshHz = mode.refresh_rate;
+    state.paced = true;
+    state.framePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) /
+                        refreshHz;
+    state.nextSwap = Clock::now();
+}
+
+// Waits for the next tick of the frame timer; a late frame restarts the ticks from now
+// rather than letting the following frames catch up in a burst.
+void waitForFrameTick() {
+    state.nextSwap += state.framePeriod;
+    const Clock::time_point now = Clock::now();
+    if (now < state.nextSwap)
+        std::this_thread::sleep_until(state.nextSwap);
+    else
+        state.nextSwap = now;
+}
+
+bool onInvisibleDriver() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((asked && *asked) || !driver) return false;
+    for (const char* invisible : kInvisibleVideoDrivers)
+        if (SDL_strcmp(driver, invisible) == 0) return true;
+    return false;
+}
+
+// Windowed: the show's size at the top left. Fullscreen: borderless over the whole first
+// display, and flagged fullscreen for the window manager, where there is one.
+bool createWindow(const char* title, bool fullscreen) {
+    SDL_Rect area = {0, 0, state.width, state.height};
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (fullscreen) {
+        if (SDL_GetDisplayBounds(0, &area) != 0) return false;
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    }
+    state.window = SDL_CreateWindow(title, area.x, area.y, area.w, area.h, flags);
+    if (!state.window) return false;
+    state.context = SDL_GL_CreateContext(state.window);
+    if (!state.context) {
+        SDL_DestroyWindow(state.window);
+        state.window = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool translateWindowEvent(const SDL_WindowEvent& event, WindowMessage* message) {
+    const bool minimized = SDL_GetWindowFlags(state.window) & SDL_WINDOW_MINIMIZED;
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        *message = {WindowMessageKind::Activate, 0, true};
+        return true;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        *message = {WindowMessageKind::Activate, 0, minimized};
+        return true;
+    case SDL_WINDOWEVENT_CLOSE:
+        if (state.closeDelivered) return false;
+        state.closeDelivered = true;
+        *message = {WindowMessageKind::Close, 0, false};
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool translateEvent(const SDL_Event& event, WindowMessage* message) {
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+        return translateWindowEvent(event.window, message);
+    case SDL_QUIT:  // the last window closed, or an interrupt signal
+        if (state.closeDelivered) return false;
+        state.closeDelivered = true;
+        *message = {WindowMessageKind::Close, 0, false};
+        return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const bool down = event.type == SDL_KEYDOWN;
+        if (down && event.key.keysym.sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT)) {
+            SDL_Event close = {};
+            close.type = SDL_QUIT;
+            return translateEvent(close, message);
+        }
+        const int key = virtualKey(event.key.keysym.sym);
+        if (key < 0) return false;
+        *message = {down ? WindowMessageKind::KeyDown : WindowMessageKind::KeyUp, key, false};
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+bool displayOpen(const char* title, int width, int height, bool fullscreen) {
+    state.error[0] = '\0';
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot reach a display");
+    state.videoStarted = true;
+    if (onInvisibleDriver()) {
+        SDL_SetError("no display (DISPLAY or WAYLAND_DISPLAY is not set)");
+        return fail("cannot reach a display");
+    }
+    state.width = width;
+    state.height = height;
+    state.title = title;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    // Fullscreen that cannot be had in any form falls back to the window, silently.
+    state.fullscreen = fullscreen && createWindow(title, true);
+    if (state.fullscreen && !createOffscreenFrame()) {
+        deleteOffscreenFrame();
+        SDL_GL_DeleteContext(state.context);
+        SDL_DestroyWindow(state.window);
+        state.context = nullptr;
+        state.window = nullptr;
+        state.fullscreen = false;
+    }
+    if (!state.fullscreen && !createWindow(title, false))
+        return fail("cannot create an OpenGL 2.1 window");
+    SDL_ShowCursor(state.fullscreen ? SDL_DISABLE : SDL_ENABLE);
+    setUpPacing();
+    return true;
+}
+
+bool displayPollMessage(WindowMessage* message) {
+    if (state.quitPending) {
+        state.quitPending = false;
+        *message = {WindowMessageKind::Quit, 0, false};
+        return true;
+    }
+    if (!state.window) return false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (translateEvent(event, message)) return true;
+    return false;
+}
+
+void displayPostQuit() { state.quitPending = true; }
+
+void displaySwap() {
+    if (!state.window) return;
+    if (state.paced) waitForFrameTick();
+    if (state.framebuffer)
+        presentOffscreenFrame();
+    else
+        SDL_GL_SwapWindow(state.window);
+}
+
+void displaySetTitle(const char* text) {
+    if (!state.window) return;
+    state.title = text;
+    SDL_SetWindowTitle(state.window, text);
+}
+
+const char* displayTitle() { return state.window ? state.title.c_str() : ""; }
+
+bool displayIsFullscreen() { return state.fullscreen; }
+
+void displayClose() {
+    if (state.context) {
+        deleteOffscreenFrame();
+        SDL_GL_MakeCurrent(state.window, nullptr);
+        SDL_GL_DeleteContext(state.context);
+        state.context = nullptr;
+    }
+    if (state.window) {
+        SDL_DestroyWindow(state.window);
+        state.window = nullptr;
+    }
+    if (state.videoStarted) {
+        SDL_ShowCursor(SDL_ENABLE);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        state.videoStarted = false;
+    }
+    state.fullscreen = false;
+    state.paced = false;
+}
+
+const char* displayError() { return state.error; }
+
+void showErrorBox(const char* caption, const char* text) {
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+    std::fflush(stderr);
+    // Fails at once (and harmlessly) where there is no display to show it on.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
+}

@@ -1,9 +1,244 @@
-// Placeholder music layer; replaced by the mpg123 + SDL2 implementation.
+// The music: the whole MP3 is decoded from memory with libmpg123 (gapless) into 16-bit
+// stereo frames at 44100 Hz, which an SDL2 audio callback hands to the device.
+// The play position counts sample frames: on a real device the frames handed over minus one
+// buffer of latency, interpolated with a steady clock between callbacks; on SDL's dummy
+// driver (not real time) a steady clock started at play. Frames become ms in one place.
 #include "platform/music.h"
 
-bool musicInit() { return false; }
-bool musicOpen(const uint8_t*, size_t) { return false; }
-void musicPlay() {}
-int32_t musicPositionMs() { return 0; }
-void musicClose() {}
-const char* musicError() { return "no music layer yet"; }
+#include <SDL.h>
+#include <mpg123.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;
+// Drivers that consume audio at their own pace rather than in real time.
+const char* const kUntimedDrivers[] = {"dummy", "disk"};
+
+struct {
+    SDL_AudioDeviceID device = 0;
+    bool audioStarted = false;
+    bool untimedDriver = false;
+    int deviceBufferFrames = kBufferFrames;
+    std::vector<int16_t> samples;  // interleaved stereo, the whole track
+    int64_t frameCount = 0;        // frames in samples
+    bool playing = false;
+    Clock::time_point playStart;
+    // Written by the audio thread only.
+    int64_t nextFrame = 0;
+    // The last callback's (frames handed over, steady time), published as a seqlock: an odd
+    // sequence means a write is in progress.
+    std::atomic<uint32_t> sequence{0};
+    std::atomic<int64_t> handedFrames{0};
+    std::atomic<int64_t> handedAtNs{0};
+    // Main thread: the last position returned, so it never goes backwards.
+    int64_t lastPosition = 0;
+    char error[512] = "";
+} state;
+
+int64_t nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
+}
+
+int64_t nsToFrames(int64_t ns) { return ns * kRate / 1000000000; }
+int32_t framesToMs(int64_t frames) { return static_cast<int32_t>(frames * 1000 / kRate); }
+
+bool fail(const std::string& message) {
+    std::snprintf(state.error, sizeof state.error, "%s", message.c_str());
+    return false;
+}
+
+std::string noSoundOutput() {
+    return std::string("the sound output cannot start (") + SDL_GetError() +
+           "); with SDL_AUDIODRIVER=dummy the show plays silently";
+}
+
+// Runs on SDL's audio thread: copies the next frames (silence after the end) and publishes
+// how many frames the device has been given so far.
+void fillAudio(void*, Uint8* stream, int length) {
+    const int64_t frames = length / static_cast<int64_t>(kChannels * sizeof(int16_t));
+    const int64_t available = std::clamp<int64_t>(state.frameCount - state.nextFrame, 0, frames);
+    std::memcpy(stream, state.samples.data() + state.nextFrame * kChannels,
+                available * kChannels * sizeof(int16_t));
+    std::memset(stream + available * kChannels * sizeof(int16_t), 0,
+                (frames - available) * kChannels * sizeof(int16_t));
+    state.nextFrame += frames;
+
+    state.sequence.fetch_add(1);
+    state.handedFrames.store(state.nextFrame);
+    state.handedAtNs.store(nowNs());
+    state.sequence.fetch_add(1);
+}
+
+void readHanded(int64_t& frames, int64_t& atNs) {
+    for (;;) {
+        const uint32_t before = state.sequence.load();
+        frames = state.handedFrames.load();
+        atNs = state.handedAtNs.load();
+        if (!(before & 1) && state.sequence.load() == before) return;
+    }
+}
+
+int64_t devicePositionFrames() {
+    int64_t handed = 0, handedAtNs = 0;
+    readHanded(handed, handedAtNs);
+    if (handed == 0) return 0;  // no callback yet
+    const int64_t sinceCallback = nsToFrames(std::max<int64_t>(nowNs() - handedAtNs, 0));
+    const int64_t bufferStart = handed - state.deviceBufferFrames;
+    return std::clamp<int64_t>(bufferStart + sinceCallback, 0, handed);
+}
+
+int64_t playPositionFrames() {
+    if (state.untimedDriver || !state.device)
+        return nsToFrames(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - state.playStart)
+                .count());
+    return devicePositionFrames();
+}
+
+// Converts decoded 16-bit frames of another rate or channel count to the output format.
+bool convertToOutput(std::vector<int16_t>& samples, long rate, int channels) {
+    if (rate == kRate && channels == kChannels) return true;
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, channels, rate, AUDIO_S16SYS, kChannels,
+                          kRate) < 0)
+        return fail(std::string("the music's format cannot be converted: ") + SDL_GetError());
+    const size_t bytes = samples.size() * sizeof(int16_t);
+    std::vector<int16_t> buffer((bytes * convert.len_mult + 1) / sizeof(int16_t) + 1);
+    std::memcpy(buffer.data(), samples.data(), bytes);
+    convert.buf = reinterpret_cast<Uint8*>(buffer.data());
+    convert.len = static_cast<int>(bytes);
+    if (SDL_ConvertAudio(&convert) != 0)
+        return fail(std::string("the music's format cannot be converted: ") + SDL_GetError());
+    buffer.resize(convert.len_cvt / sizeof(int16_t));
+    samples.swap(buffer);
+    return true;
+}
+
+// Decodes a whole MP3 held in memory. Fails on data that gives no frames, on decoder errors
+// and on a track that ends before the length its header announces (a truncated file).
+bool decode(mpg123_handle* decoder, const uint8_t* bytes, size_t size,
+            std::vector<int16_t>& samples, long& rate, int& channels) {
+    mpg123_param2(decoder, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0);
+    if (mpg123_open_feed(decoder) != MPG123_OK || mpg123_feed(decoder, bytes, size) != MPG123_OK)
+        return fail(std::string("the decoder cannot take the music: ") + mpg123_strerror(decoder));
+    rate = 0;
+    channels = 0;
+    std::vector<unsigned char> chunk(1 << 16);
+    for (;;) {
+        size_t done = 0;
+        const int result = mpg123_read(decoder, chunk.data(), chunk.size(), &done);
+        const int16_t* decoded = reinterpret_cast<const int16_t*>(chunk.data());
+        samples.insert(samples.end(), decoded, decoded + done / sizeof(int16_t));
+        if (result == MPG123_NEW_FORMAT) {
+            int encoding = 0;
+            mpg123_getformat(decoder, &rate, &channels, &encoding);
+            if (encoding != MPG123_ENC_SIGNED_16)
+                return fail("the music decodes to an unexpected sample format");
+        } else if (result == MPG123_NEED_MORE || result == MPG123_DONE) {
+            break;
+        } else if (result != MPG123_OK) {
+            return fail(std::string("the music cannot be decoded: ") + mpg123_strerror(decoder));
+        }
+    }
+    if (samples.empty() || channels == 0)
+        return fail("the music is not MP3 audio (no frame decodes)");
+    const off_t announced = mpg123_length(decoder);
+    const int64_t decodedFrames = static_cast<int64_t>(samples.size()) / channels;
+    if (announced > 0 && decodedFrames < announced) {
+        return fail("the music is truncated: it ends after " + std::to_string(decodedFrames) +
+                    " of the " + std::to_string(announced) + " sample frames its header announces");
+    }
+    return true;
+}
+}  // namespace
+
+bool musicInit() {
+    state.error[0] = '\0';
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(noSoundOutput());
+    state.audioStarted = true;
+    SDL_AudioSpec wanted = {}, obtained = {};
+    wanted.freq = kRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kChannels;
+    wanted.samples = kBufferFrames;
+    wanted.callback = fillAudio;
+    state.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (state.device == 0) {
+        fail(noSoundOutput());
+        musicClose();
+        return false;
+    }
+    state.deviceBufferFrames = obtained.samples;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    for (const char* untimed : kUntimedDrivers)
+        if (driver && std::strcmp(driver, untimed) == 0) state.untimedDriver = true;
+    return true;
+}
+
+bool musicOpen(const uint8_t* bytes, size_t size) {
+    state.error[0] = '\0';
+    if (size == 0) return fail("the music is empty");
+    mpg123_handle* decoder = mpg123_new(nullptr, nullptr);
+    if (!decoder) return fail("the MP3 decoder cannot start");
+    std::vector<int16_t> samples;
+    long rate = 0;
+    int channels = 0;
+    const bool decoded = decode(decoder, bytes, size, samples, rate, channels) &&
+                         convertToOutput(samples, rate, channels);
+    mpg123_delete(decoder);
+    if (!decoded) return false;
+    if (state.device) SDL_LockAudioDevice(state.device);
+    state.samples.swap(samples);
+    state.frameCount = static_cast<int64_t>(state.samples.size()) / kChannels;
+    state.nextFrame = 0;
+    if (state.device) SDL_UnlockAudioDevice(state.device);
+    return true;
+}
+
+void musicPlay() {
+    state.playing = true;
+    state.lastPosition = 0;
+    state.playStart = Clock::now();
+    if (state.device) SDL_PauseAudioDevice(state.device, 0);
+}
+
+int32_t musicPositionMs() {
+    if (state.playing) state.lastPosition = std::max(state.lastPosition, playPositionFrames());
+    return framesToMs(state.lastPosition);
+}
+
+// Stops the sound; the clock then stays where the music stopped.
+void musicClose() {
+    musicPositionMs();
+    if (state.device) {
+        SDL_CloseAudioDevice(state.device);
+        state.device = 0;
+    }
+    if (state.audioStarted) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        state.audioStarted = false;
+    }
+    state.playing = false;
+    state.untimedDriver = false;
+    state.samples.clear();
+    state.samples.shrink_to_fit();
+    state.frameCount = 0;
+    state.nextFrame = 0;
+    state.sequence.store(0);
+    state.handedFrames.store(0);
+    state.handedAtNs.store(0);
+}
+
+const char* musicError() { return state.error; }

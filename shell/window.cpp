@@ -1,0 +1,42 @@
+// The window and its procedure: opening the display builds the scene data in the new context;
+// messages set the key table and the activation flag, and the close request stops the music
+// and queues the quit that ends the main loop.
+#include "shell/window.h"
+
+#include "platform/music.h"
+#include "render/scenedata.h"
+
+uint8_t keys[256] = {};
+uint8_t windowActive = 1;
+
+bool createGLWindow(const char* title, int width, int height, int /*bits*/, bool fullscreen,
+                    std::string& error) {
+    if (!displayOpen(title, width, height, fullscreen)) {
+        error = displayError();
+        return false;
+    }
+    return buildSceneData(error);
+}
+
+void killGLWindow() { displayClose(); }
+
+void windowProc(const WindowMessage& message) {
+    switch (message.kind) {
+    case WindowMessageKind::Activate:
+        // Only minimising stops drawing; a window that merely loses the focus keeps drawing.
+        windowActive = message.minimized ? 0 : 1;
+        break;
+    case WindowMessageKind::Close:
+        musicClose();
+        displayPostQuit();
+        break;
+    case WindowMessageKind::KeyDown:
+    case WindowMessageKind::KeyUp:
+        if (message.key >= 0 && message.key < 256)
+            keys[message.key] = message.kind == WindowMessageKind::KeyDown ? 1 : 0;
+        break;
+    case WindowMessageKind::SystemCommand:  // screen saver and monitor power-off: swallowed
+    case WindowMessageKind::Quit:           // ends the main loop before it gets here
+        break;
+    }
+}

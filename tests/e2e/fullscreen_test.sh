@@ -1,0 +1,29 @@
+# The fullscreen program on a 1280x720 display that cannot switch to 800x600 covers the whole
+# screen and shows the show's 800x600 frame scaled to 960x720 between black bars; Escape ends
+# it with exit status 0.
+source "$(dirname "$0")/lib.sh"
+start_xvfb 1280x720
+start_show ostrel_fullscreen
+find_show_window
+
+geometry=$(xwininfo -id "$WINDOW")
+grep -q "Width: 1280" <<<"$geometry" && grep -q "Height: 720" <<<"$geometry" ||
+    fail "window does not cover the screen: $geometry"
+
+# The loading image is on screen from just after the title is first set until the intro
+# has faded it out (3 s later at the earliest).
+sleep 0.5
+ffmpeg -loglevel error -f x11grab -video_size 1280x720 -i "$DISPLAY" -frames:v 1 \
+    -f rawvideo -pix_fmt gray "$WORK/screen.gray" || fail "cannot grab the screen"
+read -r bars picture <<<"$(od -An -tu1 -v -w1280 "$WORK/screen.gray" | awk '
+    { for (x = 1; x <= NF; ++x) {
+          if (x <= 160 || x > 1120) { if ($x > bars) bars = $x }
+          else { sum += $x; ++count } } }
+    END { printf "%d %d\n", bars, sum / count }')"
+[ "$bars" = 0 ] || fail "bars beside the picture are not black (brightest $bars)"
+[ "$picture" -ge 8 ] || fail "no picture between the bars (mean brightness $picture)"
+
+press "$WINDOW" Escape
+wait_exit 20
+[ "$STATUS" = 0 ] || fail "Escape ended the show with status $STATUS"
+echo "ok"

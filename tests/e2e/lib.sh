@@ -1,0 +1,113 @@
+# Shared by the end-to-end scripts: a private copy of the programs and data pack, an Xvfb on
+# a free display, the show started under SDL's dummy audio driver, and title helpers.
+# Sourced with the bin folder as $1; everything started here is stopped on exit.
+set -uo pipefail
+
+BIN_DIR=$(cd "$1" && pwd)
+WORK=$(mktemp -d)
+SHOW_DIR=$WORK/show
+XVFB_PID=
+SHOW_PID=
+WATCH_PID=
+export SDL_AUDIODRIVER=dummy
+
+cleanup() {
+    for pid in $SHOW_PID $WATCH_PID $XVFB_PID; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$WORK/stderr" ] && { echo "--- program stderr:" >&2; cat "$WORK/stderr" >&2; }
+    exit 1
+}
+
+mkdir -p "$SHOW_DIR"
+cp "$BIN_DIR/ostrel_windowed" "$BIN_DIR/ostrel_fullscreen" "$SHOW_DIR/"
+cp -r "$BIN_DIR/data" "$SHOW_DIR/"
+# Until the data pack carries its synthesised track, its vantor.mp3 is a short placeholder
+# that does not decode; a plain tone as long as the show stands in for it.
+if [ "$(stat -c %s "$SHOW_DIR/data/vantor.mp3")" -lt 1024 ]; then
+    ffmpeg -loglevel error -y -f lavfi -i sine=frequency=220:duration=170 -ac 2 -ar 44100 \
+        "$SHOW_DIR/data/vantor.mp3" || fail "cannot make a stand-in track"
+fi
+
+# start_xvfb [WIDTHxHEIGHT]: a private X server; exports DISPLAY.
+start_xvfb() {
+    local size=${1:-1024x768}
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$WORK/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -1 "$WORK/display")"
+    "$BIN_DIR/ostrel_x11_tool" titles >"$WORK/titles" &
+    WATCH_PID=$!
+}
+
+# start_show PROGRAM [FOLDER]: runs it from its copy (or from FOLDER), stdout and stderr kept in
+# $WORK.
+start_show() {
+    TITLES_BEFORE=$(wc -l <"$WORK/titles" 2>/dev/null || echo 0)
+    "${2:-$SHOW_DIR}/$1" >"$WORK/stdout" 2>"$WORK/stderr" &
+    SHOW_PID=$!
+}
+
+# find_show_window: sets WINDOW to the id of the window the last started show titled
+# "Ostrel ...", waiting up to 20 s for it.
+find_show_window() {
+    WINDOW=
+    for _ in $(seq 200); do
+        WINDOW=$(awk -v from="$TITLES_BEFORE" 'NR > from && $2 == "Ostrel" { print $1; exit }' \
+            "$WORK/titles")
+        [ -n "$WINDOW" ] && return 0
+        sleep 0.1
+    done
+    fail "no window titled Ostrel appeared"
+}
+
+# title_of WINDOW: the window's current title.
+title_of() { xdotool getwindowname "$(($1))" 2>/dev/null; }
+
+# title_ms WINDOW: the music time in the title "Ostrel | N ms [...] | ...".
+title_ms() { title_of "$1" | awk '$1 == "Ostrel" && $2 == "|" { print $3 }'; }
+
+# title_fps WINDOW: the frame-rate field of the title.
+title_fps() { title_of "$1" | awk -F'|' '{ print $3 }' | awk '{ print $1 }'; }
+
+# wait_ms_past WINDOW MS SECONDS: waits until the title shows a music time above MS.
+wait_ms_past() {
+    local ms
+    for _ in $(seq $(($3 * 10))); do
+        ms=$(title_ms "$1")
+        [ -n "$ms" ] && [ "$ms" -gt "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "title did not pass $2 ms within $3 s (title: $(title_of "$1"))"
+}
+
+# press WINDOW KEY: a key press and release sent to the window.
+press() { xdotool key --window "$(($1))" "$2"; }
+
+# wait_exit SECONDS: waits for the show to end and sets STATUS to its exit status. An error
+# box, where the X server can show one, is dismissed with Return.
+wait_exit() {
+    local box
+    for _ in $(seq $(($1 * 10))); do
+        if ! kill -0 "$SHOW_PID" 2>/dev/null; then
+            wait "$SHOW_PID"
+            STATUS=$?
+            SHOW_PID=
+            return 0
+        fi
+        box=$(awk -v from="$TITLES_BEFORE" 'NR > from && $2 == "ERROR" { print $1; exit }' \
+            "$WORK/titles")
+        [ -n "$box" ] && xdotool key --window "$((box))" Return 2>/dev/null
+        sleep 0.1
+    done
+    fail "the show did not end within $1 s"
+}
