@@ -54,10 +54,10 @@ cases=(
     "settings zero divisor|printf '0\n7\n' >settings.ini|wr|settings.ini|at least 1"
     "settings negative divisor|printf -- '-4\n7\n' >settings.ini|wr|settings.ini|at least 1"
     "music missing|rm vantor.mp3|w|vantor.mp3|cannot open"
-    "music empty|: >vantor.mp3|w|vantor.mp3|not MP3"
+    "music empty|: >vantor.mp3|w|vantor.mp3|is empty"
     "music truncated|truncate_half vantor.mp3|w|vantor.mp3|truncated"
     "music random bytes|head -c 65536 /dev/urandom >vantor.mp3|w|vantor.mp3|not MP3"
-    "music is a WAV|wav_as_mp3 vantor.mp3|w|vantor.mp3|not MP3"
+    "music is a WAV|wav_as_mp3 vantor.mp3|w|vantor.mp3|cannot be decoded"
 )
 
 # run_case NAME PROGRAM COPY FILE PROBLEM [ENV=VALUE...]: starts the program on the copy and
