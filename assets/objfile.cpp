@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "assets/filebytes.h"
 #include "render/emit.h"
 
 namespace {
@@ -102,24 +103,10 @@ bool parseObjectText(const char* text, size_t size, ObjectMesh& mesh, std::strin
 }
 
 bool loadObjectFile(const std::string& path, ObjectMesh& mesh, std::string& error) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        error = path + ": cannot open: " + std::strerror(errno);
-        return false;
-    }
-    std::vector<char> text;
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.insert(text.end(), buffer, buffer + got);
-    bool failed = std::ferror(file);
-    std::fclose(file);
-    if (failed) {
-        error = path + ": read error";
-        return false;
-    }
+    std::vector<uint8_t> text;
+    if (!readFileBytes(path, text, error)) return false;
     std::string problem;
-    if (!parseObjectText(text.data(), text.size(), mesh, problem)) {
+    if (!parseObjectText(reinterpret_cast<const char*>(text.data()), text.size(), mesh, problem)) {
         error = path + ": " + problem;
         return false;
     }

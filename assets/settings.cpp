@@ -8,9 +8,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <vector>
+
+#include "assets/filebytes.h"
 
 namespace {
 // The next run of non-space characters from position `at`, which then points past it.
@@ -70,19 +70,10 @@ bool parseSettings(const std::string& text, ShowSettings& settings, std::string&
 }
 
 bool readSettings(const std::string& path, ShowSettings& settings, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = path + ": cannot open (" + std::strerror(errno) + ")";
-        return false;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        error = path + ": cannot read";
-        return false;
-    }
+    std::vector<uint8_t> bytes;
+    if (!readFileBytes(path, bytes, error)) return false;
     std::string problem;
-    if (!parseSettings(text.str(), settings, problem)) {
+    if (!parseSettings(std::string(bytes.begin(), bytes.end()), settings, problem)) {
         error = path + ": " + problem;
         return false;
     }

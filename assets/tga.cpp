@@ -5,28 +5,10 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include "assets/filebytes.h"
 
 namespace {
 constexpr size_t kHeaderSize = 18;
-
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        error = path + ": cannot open: " + std::strerror(errno);
-        return false;
-    }
-    uint8_t buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    bool failed = std::ferror(file);
-    std::fclose(file);
-    if (failed) error = path + ": read error";
-    return !failed;
-}
 
 const char* layoutProblem(const uint8_t* h) {
     if (h[0] != 0) return "has an image ID field (only files without one are supported)";
@@ -80,7 +62,7 @@ bool parseTga(const uint8_t* data, size_t size, TgaImage& image, std::string& pr
 
 bool readTga(const std::string& path, TgaImage& image, std::string& error) {
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(path, bytes, error)) return false;
+    if (!readFileBytes(path, bytes, error)) return false;
     std::string problem;
     if (!parseTga(bytes.data(), bytes.size(), image, problem)) {
         error = path + ": " + problem;

@@ -54,7 +54,7 @@ struct {
     bool closeDelivered = false;   // the close button and the quit event it causes give one Close
     bool quitPending = false;
     int width = 0, height = 0;     // the show's frame
-    // Offscreen frame for a fullscreen drawable of another size (0 when drawing directly).
+    // The show's frame when fullscreen (0 in the window, which is drawn into directly).
     FramebufferCalls gl = {};
     GLuint framebuffer = 0;
     GLuint renderbuffers[2] = {};  // colour, depth
@@ -210,6 +210,15 @@ bool createWindow(const char* title, bool fullscreen) {
     return true;
 }
 
+// The close button, Alt+F4 and an interrupt signal all ask to close; SDL follows the close
+// button with a quit event for the same request, so only the first becomes a Close message.
+bool closeRequest(WindowMessage* message) {
+    if (state.closeDelivered) return false;
+    state.closeDelivered = true;
+    *message = {WindowMessageKind::Close, 0, false};
+    return true;
+}
+
 bool translateWindowEvent(const SDL_WindowEvent& event, WindowMessage* message) {
     const bool minimized = SDL_GetWindowFlags(state.window) & SDL_WINDOW_MINIMIZED;
     switch (event.event) {
@@ -222,10 +231,7 @@ bool translateWindowEvent(const SDL_WindowEvent& event, WindowMessage* message) 
         *message = {WindowMessageKind::Activate, 0, minimized};
         return true;
     case SDL_WINDOWEVENT_CLOSE:
-        if (state.closeDelivered) return false;
-        state.closeDelivered = true;
-        *message = {WindowMessageKind::Close, 0, false};
-        return true;
+        return closeRequest(message);
     default:
         return false;
     }
@@ -235,19 +241,13 @@ bool translateEvent(const SDL_Event& event, WindowMessage* message) {
     switch (event.type) {
     case SDL_WINDOWEVENT:
         return translateWindowEvent(event.window, message);
-    case SDL_QUIT:  // the last window closed, or an interrupt signal
-        if (state.closeDelivered) return false;
-        state.closeDelivered = true;
-        *message = {WindowMessageKind::Close, 0, false};
-        return true;
+    case SDL_QUIT:
+        return closeRequest(message);
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const bool down = event.type == SDL_KEYDOWN;
-        if (down && event.key.keysym.sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT)) {
-            SDL_Event close = {};
-            close.type = SDL_QUIT;
-            return translateEvent(close, message);
-        }
+        if (down && event.key.keysym.sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT))
+            return closeRequest(message);
         const int key = virtualKey(event.key.keysym.sym);
         if (key < 0) return false;
         *message = {down ? WindowMessageKind::KeyDown : WindowMessageKind::KeyUp, key, false};

@@ -98,12 +98,7 @@ void invertScreen(float fov) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
     glColor4f(1, 1, 1, 1);
-    glBegin(GL_QUADS);
-    glVertex2f(0, 0);
-    glVertex2f(0, 600);
-    glVertex2f(800, 600);
-    glVertex2f(800, 0);
-    glEnd();
+    emitScreenQuad();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);

@@ -4,10 +4,10 @@
 #include "scenes/office.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <cstddef>
 #include <cstdint>
 
+#include "render/camera.h"
 #include "render/scenedata.h"
 #include "scenes/door.h"
 #include "scenes/storey.h"
@@ -17,10 +17,6 @@
 namespace {
 // Camera windows in local ms, [start, end), with the eye's and the target's control
 // points; each window starts where the one before ends.
-struct CameraKey {
-    uint32_t start, end;
-    Vector3 eye[4], target[4];
-};
 const CameraKey kCameraKeys[] = {
     {0, 6600,  // from the wing into the corridor and back to door 1
      {{6, 2, 7}, {10.7f, 2, -9.5f}, {-7.1f, 2, -11}, {5.5f, 2, -5}},
@@ -102,15 +98,7 @@ uint32_t plateTexture(int plate) {
 }  // namespace
 
 bool officeCameraAt(int32_t t, OfficeView& view) {
-    const uint32_t time = uint32_t(t);
-    for (const CameraKey& key : kCameraKeys) {
-        if (time < key.start || time >= key.end) continue;
-        const float u = float(time - key.start) / float(key.end - key.start);
-        view.eye = bezierPoint(key.eye[0], key.eye[1], key.eye[2], key.eye[3], u);
-        view.target = bezierPoint(key.target[0], key.target[1], key.target[2], key.target[3], u);
-        return true;
-    }
-    return false;
+    return cameraKeyView(kCameraKeys, kCameraKeyCount, uint32_t(t), view.eye, view.target);
 }
 
 OfficeView placeOfficeCamera(int32_t t) {
@@ -164,8 +152,7 @@ void drawStoreys() {
 void drawOffice(int32_t t) {
     glEnable(GL_LIGHTING);
     const OfficeView view = placeOfficeCamera(t);
-    gluLookAt(view.eye.x, view.eye.y, view.eye.z, view.target.x, view.target.y,
-              view.target.z, 0, 1, 0);
+    lookAtView(view.eye, view.target);
     drawOfficeDoors();
     drawStoreys();  // leaves the upper floor's translation on the modelview
 }

@@ -1,5 +1,75 @@
-// Placeholder until the scene is built: draws nothing.
+// Opening: the five title words flash on the beat (phases 165..665 of every 1333 ms) with a
+// random shake that settles by phase 500, drawn additively in overlay space into the capture
+// area the timeline opened. Reads titleTextures and the show's random sequence; leaves a
+// (0, 144, 0) translation on the modelview entry pushed by beginCapture.
 #include "scenes/opening.h"
 
-void openingScene(int32_t, int32_t) {
+#include <GL/gl.h>
+
+#include "render/random.h"
+#include "shell/overlays.h"
+#include "shell/show.h"
+
+namespace {
+struct TitleWord {
+    int32_t start;  // first music time (ms) that shows this word
+    int slot;       // index into titleTextures
+};
+// The word changes after 4, 6, 8, 12 and 16 beats. From kTitleEnd on no word is bound; the
+// phases left in the window (4..58) draw nothing anyway.
+const TitleWord kTitleWords[] = {{0, 0}, {5333, 1}, {7999, 2}, {10666, 3}, {15999, 4}};
+constexpr int32_t kTitleEnd = 21332;
+
+constexpr int32_t kFlashFirstPhase = 165;
+constexpr int32_t kFlashLastPhase = 665;
+constexpr int32_t kSettlePhase = 500;  // the shake has shrunk to nothing here
+constexpr int32_t kShakeAmplitude = 70;  // exclusive bound of the random term
+constexpr float kWordLift = 144;
+
+void bindTitleWord(int32_t t) {
+    if (t >= kTitleEnd) return;
+    int slot = kTitleWords[0].slot;
+    for (const TitleWord& word : kTitleWords)
+        if (t >= word.start) slot = word.slot;
+    glBindTexture(GL_TEXTURE_2D, titleTextures[slot]);
+}
+
+// One shake offset: a fresh random term scaled down linearly to zero at the settle phase.
+int32_t shakeOffset(int32_t phase) {
+    float term = float(showRandom() % kShakeAmplitude);
+    return int32_t(term * float(kSettlePhase - phase) / float(kSettlePhase));
+}
+
+void drawShakenWord(int32_t phase) {
+    int32_t jx = 0, jy = 0;
+    if (phase < kSettlePhase) {
+        jx = shakeOffset(phase);  // x draws first, then y
+        jy = shakeOffset(phase);
+    }
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1);
+    glVertex2f(40 + jx, 60 + jy);
+    glTexCoord2f(0, 0);
+    glVertex2f(40 + jx, 250.02f + jy);
+    glTexCoord2f(1, 0);
+    glVertex2f(760 + jx, 250.02f + jy);
+    glTexCoord2f(1, 1);
+    glVertex2f(760 + jx, 60 + jy);
+    glEnd();
+}
+}  // namespace
+
+void openingScene(int32_t phase, int32_t t) {
+    setOrtho2D();
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glColor4f(1, 1, 1, 1);
+    bindTitleWord(t);
+    glTranslatef(0, kWordLift, 0);
+    glPushMatrix();
+    if (phase >= kFlashFirstPhase && phase <= kFlashLastPhase) drawShakenWord(phase);
+    glPopMatrix();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
 }

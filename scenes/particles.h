@@ -1,6 +1,17 @@
 // 500 drifting, additively blended sprites, set up at start-up and stepped per drawn frame.
 #pragma once
 #include <cstdint>
+
+constexpr int kParticleCount = 500;
+
+struct Particle {
+    float x, y, z;
+    float size;   // edge length of the sprite quad
+    float alpha;  // above 1 is clamped by the colour pipeline
+    float vx, vy, vz;
+};
+
 void initParticles(float xMin, float xExtent, float yMin, float yExtent, float zMin,
                    float zExtent, float sizeMin, float sizeMax, float alphaMin, float alphaMax);
 void updateAndDrawParticles(float step, uint32_t texture);
+const Particle& particleAt(int index);  // 0..kParticleCount-1, read-only

@@ -6,18 +6,14 @@
 #include "scenes/room.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
+#include "render/camera.h"
 #include "render/emit.h"
 #include "render/scenedata.h"
 #include "scenes/sphere.h"
 #include "shell/show.h"
 
 namespace {
-struct CameraKey {
-    uint32_t start, end;  // matches start <= t < end
-    Vector3 eye[4], target[4];
-};
 
 struct RoomFace {
     Vector3 corner[4];  // counter-clockwise seen from inside the room
@@ -52,16 +48,10 @@ constexpr uint16_t kSphereSegments = 24;
 Vector3 roomEye, roomTarget;
 
 static void placeRoomCamera(uint32_t t) {
-    for (const CameraKey& key : kCameraKeys) {
-        if (key.start <= t && t < key.end) {
-            float u = float(t - key.start) / float(key.end - key.start);
-            roomEye = bezierPoint(key.eye[0], key.eye[1], key.eye[2], key.eye[3], u);
-            roomTarget = bezierPoint(key.target[0], key.target[1], key.target[2],
-                                     key.target[3], u);
-            gluLookAt(roomEye.x, roomEye.y, roomEye.z, roomTarget.x, roomTarget.y,
-                      roomTarget.z, 0, 1, 0);
-        }
-    }
+    // Outside every window no look-at is applied: the room is seen from the origin.
+    if (cameraKeyView(kCameraKeys, sizeof(kCameraKeys) / sizeof(kCameraKeys[0]), t, roomEye,
+                      roomTarget))
+        lookAtView(roomEye, roomTarget);
 }
 
 static void drawRoomWalls() {

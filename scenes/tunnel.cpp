@@ -5,11 +5,11 @@
 #include "scenes/tunnel.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <array>
 #include <cmath>
 
+#include "render/camera.h"
 #include "shell/show.h"
 
 namespace {
@@ -23,10 +23,6 @@ struct ProfileWindow {
     uint32_t start, end;  // matches start < phase <= end
 };
 
-struct CameraKey {
-    uint32_t start, end;  // matches start <= t < end
-    Vector3 eye[4], target[4];
-};
 
 const TunnelProfile kKeyProfiles[] = {
     {{{-4.01f, 0}, {-5.7f, 4.47f}, {4.37f, 9.46f}, {13.98f, -4.58f}, {-7.03f, -7.21f}}},
@@ -76,16 +72,10 @@ static Point2 tunnelOutline[kOutlinePoints][kTunnelRings];  // rebuilt every fra
 static Vector3 tunnelNormals[kOutlinePoints][kTunnelRings];  // the same in every segment
 
 static void placeTunnelCamera(uint32_t t) {
-    for (const CameraKey& key : kCameraKeys) {
-        if (key.start <= t && t < key.end) {
-            float u = float(t - key.start) / float(key.end - key.start);
-            tunnelEye = bezierPoint(key.eye[0], key.eye[1], key.eye[2], key.eye[3], u);
-            tunnelTarget = bezierPoint(key.target[0], key.target[1], key.target[2],
-                                       key.target[3], u);
-        }
-    }
-    gluLookAt(tunnelEye.x, tunnelEye.y, tunnelEye.z, tunnelTarget.x, tunnelTarget.y,
-              tunnelTarget.z, 0, 1, 0);
+    // Outside every window the eye and target of the last placed frame stay.
+    cameraKeyView(kCameraKeys, sizeof(kCameraKeys) / sizeof(kCameraKeys[0]), t, tunnelEye,
+                  tunnelTarget);
+    lookAtView(tunnelEye, tunnelTarget);
 }
 
 int32_t wrapIndex(int32_t value, int32_t low, int32_t high) {

@@ -4,17 +4,14 @@
 // Every start-up failure shows its message box and ends the program with exit code 1.
 #include <GL/gl.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "assets/datapath.h"
+#include "assets/filebytes.h"
 #include "assets/packfiles.h"
 #include "platform/display.h"
 #include "platform/music.h"
@@ -38,9 +35,10 @@ constexpr std::chrono::milliseconds kMinimisedPause{5};
 std::vector<uint8_t> musicFile;
 
 // Start-up failures close the window first, so a fullscreen window cannot hide the box.
-int failStartup(const std::string& text) {
+int failStartup(const std::string& text, const char* caption = kErrorCaption) {
+    musicClose();
     killGLWindow();
-    showErrorBox(kErrorCaption, text.c_str());
+    showErrorBox(caption, text.c_str());
     return 1;
 }
 
@@ -51,20 +49,6 @@ void changeToProgramDirectory(const char* argv0) {
     if (error) program = std::filesystem::absolute(argv0, error);
     if (!program.has_parent_path()) return;
     std::filesystem::current_path(program.parent_path(), error);
-}
-
-bool readMusicFile(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot open (" + std::strerror(errno) + ")";
-        return false;
-    }
-    musicFile.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        error = path + ": cannot read";
-        return false;
-    }
-    return true;
 }
 
 void showLoadingFrame() {
@@ -123,8 +107,9 @@ void runShow() {
 int main(int, char** argv) {
     changeToProgramDirectory(argv[0]);
     std::string error;
-    if (!createGLWindow("Ostrel by vantor", 800, 600, 32, OSTREL_FULLSCREEN, error))
-        return failStartup("Error!\nCan't open the window\n" + error);
+    const char* caption = kErrorCaption;
+    if (!createGLWindow("Ostrel by vantor", 800, 600, 32, OSTREL_FULLSCREEN, error, caption))
+        return failStartup(error, caption);
     updateTitle(0, 0.0f);
 
     glDisable(GL_LIGHTING);
@@ -135,14 +120,10 @@ int main(int, char** argv) {
     if (!loadShowSettings(error)) return failStartup(error);  // its message names the file
     if (!musicInit()) return failStartup(std::string("Error!\nCan't init sound\n") + musicError());
     const std::string musicPath = dataPath(kMusicPath);
-    if (!readMusicFile(musicPath, error)) {
-        musicClose();
+    if (!readFileBytes(musicPath, musicFile, error))
         return failStartup("Error!\nCan't find music file...\n" + error);
-    }
-    if (!musicOpen(musicFile.data(), musicFile.size())) {
-        musicClose();
+    if (!musicOpen(musicFile.data(), musicFile.size()))
         return failStartup("Error!\nCan't play music file...\n" + musicPath + ": " + musicError());
-    }
     if (!loadShowTextures(error)) return failStartup("Error!\nCan't load the images\n" + error);
     initShowParticles();
 
@@ -155,5 +136,8 @@ int main(int, char** argv) {
 
     runShow();
     killGLWindow();
+    // The sound plays to the very end, but stops before the process frees the decoded track
+    // the audio thread reads.
+    musicClose();
     return 0;
 }

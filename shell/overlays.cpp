@@ -22,6 +22,8 @@ void setProjection(float fov, float nearPlane, float farPlane) {
     glLoadIdentity();
 }
 
+}  // namespace
+
 void emitScreenQuad() {
     glBegin(GL_QUADS);
     glVertex2f(0, 0);
@@ -30,7 +32,6 @@ void emitScreenQuad() {
     glVertex2f(800, 0);
     glEnd();
 }
-}  // namespace
 
 void setOrtho2D() {
     glMatrixMode(GL_PROJECTION);

@@ -9,6 +9,8 @@ void setPerspective(float fov);      // aspect 4/3, near 0.1, far 5000
 void setPerspectiveNear(float fov);  // aspect 4/3, near 0.5, far 80
 void fadeScreen(float red, float green, float blue, float alpha, float fov);
 void drawLoadingImage();
+// One quad over the whole 800x600 overlay space (the caller has begun nothing).
+void emitScreenQuad();
 
 // "Ostrel | %d ms [%d] | %3.0f fps | by Vantor"; a frame rate that is not finite shows as 0.
 void formatTitle(char* buffer, size_t size, int32_t ms, int32_t bracket, float fps);

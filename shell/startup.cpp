@@ -62,7 +62,10 @@ bool loadShowSettings(std::string& error) {
         return false;
     }
     ShowSettings settings;
-    if (!readSettings(path, settings, error)) return false;
+    if (!readSettings(path, settings, error)) {
+        error = "Error!\nsettings.ini holds values the show cannot use\n" + error;
+        return false;
+    }
     easingDivisor = settings.easingDivisor;
     particleHoldModulus = settings.particleHoldModulus;
     return true;

@@ -10,12 +10,15 @@ uint8_t keys[256] = {};
 uint8_t windowActive = 1;
 
 bool createGLWindow(const char* title, int width, int height, int /*bits*/, bool fullscreen,
-                    std::string& error) {
+                    std::string& error, const char*& caption) {
+    caption = "ERROR";
     if (!displayOpen(title, width, height, fullscreen)) {
-        error = displayError();
+        error = std::string("Error!\nCan't open the window\n") + displayError();
         return false;
     }
-    return buildSceneData(error);
+    if (buildSceneData(error)) return true;
+    caption = kObjectErrorCaption;
+    return false;
 }
 
 void killGLWindow() { displayClose(); }

@@ -10,8 +10,9 @@ extern uint8_t windowActive;  // 0 while minimised; the main loop draws only whi
 
 // Opens the window (fullscreen falls back to a window silently) and builds the start-up scene
 // data in its context. `bits` is the colour depth asked for; the context is always 8 bits per
-// channel. False with a message when no window, context or scene data can be had.
+// channel. False with a message and its box caption when no window, context or scene data
+// can be had.
 bool createGLWindow(const char* title, int width, int height, int bits, bool fullscreen,
-                    std::string& error);
+                    std::string& error, const char*& caption);
 void killGLWindow();
 void windowProc(const WindowMessage& message);

@@ -27,13 +27,6 @@ fail() {
 mkdir -p "$SHOW_DIR"
 cp "$BIN_DIR/ostrel_windowed" "$BIN_DIR/ostrel_fullscreen" "$SHOW_DIR/"
 cp -r "$BIN_DIR/data" "$SHOW_DIR/"
-# Until the data pack carries its synthesised track, its vantor.mp3 is a short placeholder
-# that does not decode; a plain tone as long as the show stands in for it.
-if [ "$(stat -c %s "$SHOW_DIR/data/vantor.mp3")" -lt 1024 ]; then
-    ffmpeg -loglevel error -y -f lavfi -i sine=frequency=220:duration=170 -ac 2 -ar 44100 \
-        "$SHOW_DIR/data/vantor.mp3" || fail "cannot make a stand-in track"
-fi
-
 # start_xvfb [WIDTHxHEIGHT]: a private X server; exports DISPLAY.
 start_xvfb() {
     local size=${1:-1024x768}

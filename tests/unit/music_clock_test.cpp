@@ -49,11 +49,24 @@ std::vector<uint8_t> encodeTone(double seconds, int rate, int channels) {
     return mp3;
 }
 
+// One second of a 16-bit stereo tone as a WAV file: long enough that the decoder gives up
+// with an error rather than just finding no frame.
 std::vector<uint8_t> wavFile() {
-    std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 0x24, 0x10, 0, 0, 'W', 'A', 'V', 'E',
-                                'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 2, 0, 0x44, 0xAC, 0, 0,
-                                0x10, 0xB1, 2, 0, 4, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0x10, 0, 0};
-    for (int i = 0; i < 4096; ++i) wav.push_back(static_cast<uint8_t>(i * 37));
+    const uint32_t dataBytes = 44100 * 4;
+    std::vector<uint8_t> wav;
+    auto put = [&wav](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    wav.insert(wav.end(), {'R', 'I', 'F', 'F'});
+    put(36 + dataBytes, 4);
+    wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    put(16, 4), put(1, 2), put(2, 2), put(44100, 4), put(44100 * 4, 4), put(4, 2), put(16, 2);
+    wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+    put(dataBytes, 4);
+    for (uint32_t i = 0; i < dataBytes / 4; ++i) {
+        const auto sample = static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.0627)));
+        put(sample, 2), put(sample, 2);
+    }
     return wav;
 }
 
@@ -84,7 +97,7 @@ TEST_F(Music, RejectsWhatIsNotACompleteMp3) {
     const Case cases[] = {
         {"empty", {}, "empty"},
         {"random bytes", randomBytes(), "not MP3"},
-        {"WAV", wavFile(), "music"},
+        {"WAV", wavFile(), "cannot be decoded"},
         {"first half of an MP3", truncated, "truncated"},
     };
     for (const Case& bad : cases) {

@@ -1,0 +1,112 @@
+// Street lamp: three stacked post sections and the shade from the ring meshes built at
+// start-up, and a half-torus arm from the whole-degree tables; all lit, untextured quads.
+// Turns texturing off while it draws and on again; the modelview is left as it was.
+#include "scenes/streetlamp.h"
+
+#include <GL/gl.h>
+
+#include <cstddef>
+
+#include "render/emit.h"
+#include "render/scenedata.h"
+
+namespace {
+constexpr int32_t kLampSegments = 12;
+
+struct PostSection {
+    const std::vector<Vector3>* mesh;
+    float lift;  // y translation from the previous section's centre (accumulates)
+};
+const PostSection kPostSections[] = {
+    {&lampBaseMesh, 0.08f},  // radius 0.02, y 0 .. 0.16
+    {&lampNeckMesh, 0.1f},   // taper to 0.01, y 0.16 .. 0.20
+    {&lampPoleMesh, 0.19f},  // taper to 0.006, y 0.20 .. 0.54
+};
+
+struct TorusArc {
+    float majorRadius, tubeRadius;
+    int32_t startDeg, endDeg, tubeSegments, arcSegments;
+};
+// The arm: from the shade top (arc angle 90) over its peak down to the pole top (270).
+const TorusArc kArm = {0.06f, 0.006f, 90, 270, 12, 15};
+
+bool hasRings(const std::vector<Vector3>& rings, int32_t segments, int32_t ringCount) {
+    return segments > 0 && rings.size() >= size_t(segments) * size_t(ringCount);
+}
+
+Vector3 torusPoint(float majorRadius, float tubeRadius, int32_t phi, int32_t theta) {
+    float reach = majorRadius + tubeRadius * sinDeg(theta);
+    return {sinDeg(phi) * reach, tubeRadius * cosDeg(theta), cosDeg(phi) * reach};
+}
+}  // namespace
+
+void drawFrustumSides(const std::vector<Vector3>& rings, int32_t segments) {
+    if (!hasRings(rings, segments, 2)) return;
+    const Vector3* ring0 = rings.data();
+    const Vector3* ring1 = ring0 + segments;
+    glBegin(GL_QUADS);
+    for (int32_t i = 0; i < segments; ++i) {
+        int32_t next = (i + 1) % segments;  // the last quad closes onto point 0
+        emitLitQuad(ring1[i], ring0[i], ring0[next], ring1[next]);
+    }
+    glEnd();
+}
+
+void drawShadeShell(const std::vector<Vector3>& rings, int32_t segments) {
+    if (!hasRings(rings, segments, 4)) return;
+    const Vector3* outerBottom = rings.data();
+    const Vector3* outerTop = outerBottom + segments;
+    const Vector3* innerBottom = outerTop + segments;
+    const Vector3* innerTop = innerBottom + segments;
+    glBegin(GL_QUADS);
+    for (int32_t i = 0; i < segments; ++i) {
+        int32_t next = (i + 1) % segments;
+        emitLitQuad(outerTop[i], outerBottom[i], outerBottom[next], outerTop[next]);
+        // wound the other way, so the inner faces look inwards
+        emitLitQuad(innerTop[next], innerBottom[next], innerBottom[i], innerTop[i]);
+    }
+    for (int32_t i = 0; i < segments; ++i) {
+        int32_t next = (i + 1) % segments;
+        emitLitQuad(innerBottom[next], outerBottom[next], outerBottom[i], innerBottom[i]);
+    }
+    glEnd();
+}
+
+void drawTorusArc(float majorRadius, float tubeRadius, int32_t startDeg, int32_t endDeg,
+                  int32_t tubeSegments, int32_t arcSegments) {
+    uint16_t start = uint16_t(startDeg);
+    uint16_t span = uint16_t(endDeg - startDeg);
+    glBegin(GL_QUADS);
+    for (int32_t i = 0; i < arcSegments; ++i) {
+        int32_t phi0 = roundHalfUp(float(i) / arcSegments * span + start);
+        int32_t phi1 = roundHalfUp(float(i + 1) / arcSegments * span + start);
+        for (int32_t j = 0; j < tubeSegments; ++j) {
+            int32_t theta0 = roundHalfUp(float(j) / tubeSegments * 360);
+            int32_t theta1 = roundHalfUp(float(j + 1) / tubeSegments * 360);
+            emitLitQuad(torusPoint(majorRadius, tubeRadius, phi0, theta0),
+                        torusPoint(majorRadius, tubeRadius, phi0, theta1),
+                        torusPoint(majorRadius, tubeRadius, phi1, theta1),
+                        torusPoint(majorRadius, tubeRadius, phi1, theta0));
+        }
+    }
+    glEnd();
+}
+
+void drawStreetLamp() {
+    glDisable(GL_TEXTURE_2D);
+    glPushMatrix();
+    for (const PostSection& section : kPostSections) {
+        glTranslatef(0, section.lift, 0);
+        drawFrustumSides(*section.mesh, kLampSegments);
+    }
+    glTranslatef(0.12f, 0.15f, 0);  // the shade hangs from the arm's end, y 0.50 .. 0.54
+    drawShadeShell(lampShadeMesh, kLampSegments);
+    glPopMatrix();
+    glPushMatrix();
+    glTranslatef(0.06f, 0.54f, 0);
+    glRotatef(90, 1, 0, 0);  // the arc round y becomes an arch in the x-y plane
+    drawTorusArc(kArm.majorRadius, kArm.tubeRadius, kArm.startDeg, kArm.endDeg,
+                 kArm.tubeSegments, kArm.arcSegments);
+    glPopMatrix();
+    glEnable(GL_TEXTURE_2D);
+}
