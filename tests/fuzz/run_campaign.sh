@@ -8,9 +8,9 @@ cd "$(dirname "$0")/../.."
 
 # kind | pack file ending | sources besides the target | pkg-config packages
 targets=(
-  "tga|.tga|assets/tga.cpp|gl glu"
-  "kx3|.kx3|assets/objfile.cpp render/emit.cpp render/math.cpp|gl"
-  "settings|.ini|assets/settings.cpp|"
+  "tga|.tga|assets/tga.cpp assets/filebytes.cpp|gl glu"
+  "kx3|.kx3|assets/objfile.cpp assets/filebytes.cpp render/emit.cpp render/math.cpp|gl"
+  "settings|.ini|assets/settings.cpp assets/filebytes.cpp|"
   "mp3|.mp3|platform/music.cpp|sdl2 libmpg123"
 )
 
