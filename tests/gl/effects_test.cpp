@@ -135,7 +135,8 @@ TEST(Overlays, FadeAlphaIsClampedAndTheQuadWritesDepthZero) {
     EXPECT_EQ(depth, 0.0f);
     glClear(GL_DEPTH_BUFFER_BIT);  // a second quad at depth 0 would fail the "less" test
     fadeScreen(1, 0, 0, 5000.0f / 3000, 90);  // above 1: opaque
-    const uint8_t* p = readFrame().at(400, 300);
+    Frame opaque = readFrame();
+    const uint8_t* p = opaque.at(400, 300);
     EXPECT_EQ(p[0], 255);
     EXPECT_EQ(p[1], 0);
     glClear(GL_DEPTH_BUFFER_BIT);
