@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,35 +28,33 @@ struct {
     BlurProgram programs[3] = {{14, 0, -1, -1, -1}, {9, 0, -1, -1, -1}, {50, 0, -1, -1, -1}};
 } state;
 
-const char* const kVertexSource = R"(
-uniform vec2 insets[LAYERS];  // (a, 1 - a) per layer
-out vec4 layerCoords[PAIRS];
-void main() {
-    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
-    bvec2 far = greaterThan(gl_MultiTexCoord0.xy, vec2(0.5));
-    for (int k = 0; k < PAIRS; ++k) {
-        vec2 first = insets[2 * k];
-        vec2 second = insets[min(2 * k + 1, LAYERS - 1)];
-        layerCoords[k] = vec4(far.x ? first.y : first.x, far.y ? first.y : first.x,
-                              far.x ? second.y : second.x, far.y ? second.y : second.x);
+// The sources are written out layer by layer: llvmpipe runs unrolled code with plain varyings
+// far faster than a loop that indexes a varying array.
+std::string vertexSource(int layers) {
+    std::string source = "#version 130\nuniform vec2 insets[" + std::to_string(layers) + "];\n";
+    for (int k = 0; k < (layers + 1) / 2; ++k) source += "out vec4 pair" + std::to_string(k) + ";\n";
+    source += "void main() {\n"
+              "    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;\n"
+              "    bvec2 far = greaterThan(gl_MultiTexCoord0.xy, vec2(0.5));\n";
+    for (int k = 0; k < (layers + 1) / 2; ++k) {
+        std::string first = "insets[" + std::to_string(2 * k) + "]";
+        std::string second = "insets[" + std::to_string(std::min(2 * k + 1, layers - 1)) + "]";
+        source += "    pair" + std::to_string(k) + " = vec4(far.x ? " + first + ".y : " + first +
+                  ".x, far.y ? " + first + ".y : " + first + ".x, far.x ? " + second + ".y : " +
+                  second + ".x, far.y ? " + second + ".y : " + second + ".x);\n";
     }
+    return source + "}\n";
 }
-)";
 
-const char* const kFragmentSource = R"(
-uniform sampler2D capture;
-uniform float alpha8;
-in vec4 layerCoords[PAIRS];
-void main() {
-    vec3 sum = vec3(0.0);
-    for (int k = 0; k < LAYERS; ++k) {
-        vec4 pair = layerCoords[k / 2];
-        vec2 coord = (k % 2 == 0) ? pair.xy : pair.zw;
-        sum += floor(texture(capture, coord).rgb * alpha8 + 0.5);
-    }
-    gl_FragColor = vec4(min(sum, vec3(255.0)) / 255.0, 1.0);
+std::string fragmentSource(int layers) {
+    std::string source = "#version 130\nuniform sampler2D capture;\nuniform float alpha8;\n";
+    for (int k = 0; k < (layers + 1) / 2; ++k) source += "in vec4 pair" + std::to_string(k) + ";\n";
+    source += "void main() {\n    vec3 sum = vec3(0.0);\n";
+    for (int k = 0; k < layers; ++k)
+        source += "    sum += floor(texture(capture, pair" + std::to_string(k / 2) +
+                  (k % 2 == 0 ? ".xy" : ".zw") + ").rgb * alpha8 + 0.5);\n";
+    return source + "    gl_FragColor = vec4(min(sum, vec3(255.0)) / 255.0, 1.0);\n}\n";
 }
-)";
 
 GLuint compile(GLenum kind, const std::string& source) {
     GLuint shader = glCreateShader(kind);
@@ -75,10 +74,8 @@ GLuint compile(GLenum kind, const std::string& source) {
 }
 
 bool build(BlurProgram& blur) {
-    std::string header = "#version 130\n#define LAYERS " + std::to_string(blur.layers) +
-                         "\n#define PAIRS " + std::to_string((blur.layers + 1) / 2) + "\n";
-    GLuint vertex = compile(GL_VERTEX_SHADER, header + kVertexSource);
-    GLuint fragment = compile(GL_FRAGMENT_SHADER, header + kFragmentSource);
+    GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource(blur.layers));
+    GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource(blur.layers));
     if (!vertex || !fragment) return false;
     blur.program = glCreateProgram();
     glAttachShader(blur.program, vertex);

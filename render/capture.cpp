@@ -78,14 +78,19 @@ void beginCapture(float fov) {
 }
 
 void endCapture(int slot, int mode, float fov) {
+    // The capture texture was made 512x512 RGB at start-up: copying into it replaces all of
+    // level 0 without allocating it again.
     glBindTexture(GL_TEXTURE_2D, captureTextures[slot]);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, captureSize, captureSize, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, captureSize, captureSize);
+    const BlurMode* blur = findBlurMode(mode);
+    // The one-pass blur writes every pixel, so only the layered sum needs a black frame.
+    bool writesEveryPixel = blur && blurPath() == BlurPath::Shader;
+    glClear(writesEveryPixel ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, 800, 600);
     glPopMatrix();
     glPushMatrix();
     glBlendFunc(GL_ONE, GL_ONE);
-    if (const BlurMode* blur = findBlurMode(mode)) drawBlur(*blur, captureTextures[slot]);
+    if (blur) drawBlur(*blur, captureTextures[slot]);
     glBlendFunc(GL_ONE, GL_ONE);
     glPopMatrix();
     setPerspective(fov);
