@@ -84,11 +84,14 @@ std::vector<uint8_t> readFramePixels() {
     return rgb;
 }
 
+// On a terminal the progress line rewrites itself twice a second; into a file or pipe it is a
+// plain line every ten seconds.
 void showProgress(size_t done, size_t total, Clock::time_point start) {
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     double rate = seconds > 0 ? double(done) / seconds : 0;
     double left = rate > 0 ? double(total - done) / rate : 0;
-    std::fprintf(stderr, "\rframe %zu/%zu  %.1f fps  %.0f s left   ", done, total, rate, left);
+    std::fprintf(stderr, "%sframe %zu/%zu  %.1f fps  %.0f s left%s", isatty(2) ? "\r" : "", done,
+                 total, rate, left, isatty(2) ? "   " : "\n");
 }
 
 double secondsSince(Clock::time_point start) {
@@ -150,12 +153,13 @@ int run(const RenderOptions& options) {
             std::vector<uint8_t> rgb = readFramePixels();
             if (!writePngRgb(options.png, 800, 600, rgb.data(), true, error)) return fail(error, 1);
         }
-        if (!options.quiet && Clock::now() - lastProgress > std::chrono::milliseconds(500)) {
+        auto progressEvery = std::chrono::milliseconds(isatty(2) ? 500 : 10000);
+        if (!options.quiet && Clock::now() - lastProgress > progressEvery) {
             showProgress(i + 1, times.size(), start);
             lastProgress = Clock::now();
         }
     }
-    if (!options.quiet && lastProgress != start) std::fprintf(stderr, "\n");
+    if (!options.quiet && lastProgress != start && isatty(2)) std::fprintf(stderr, "\n");
 
     if (interrupted) {
         if (output == Output::Video) videoKill();
