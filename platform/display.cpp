@@ -62,7 +62,6 @@ struct {
     bool paced = false;
     Clock::duration framePeriod{};
     Clock::time_point nextSwap{};
-    std::string title;
     char error[512] = "";
 } state;
 
@@ -269,7 +268,6 @@ bool displayOpen(const char* title, int width, int height, bool fullscreen) {
     }
     state.width = width;
     state.height = height;
-    state.title = title;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
@@ -322,13 +320,10 @@ void displaySwap() {
 
 void displaySetTitle(const char* text) {
     if (!state.window) return;
-    state.title = text;
     SDL_SetWindowTitle(state.window, text);
 }
 
-const char* displayTitle() { return state.window ? state.title.c_str() : ""; }
 
-bool displayIsFullscreen() { return state.fullscreen; }
 
 void displayClose() {
     if (state.context) {

@@ -20,8 +20,6 @@ bool displayPollMessage(WindowMessage* message);  // at most one message per cal
 void displayPostQuit();                           // queues a Quit message
 void displaySwap();
 void displaySetTitle(const char* text);           // does nothing without a window
-const char* displayTitle();                       // the last title set ("" without a window)
-bool displayIsFullscreen();
 void displayClose();
 const char* displayError();                       // why displayOpen failed
 void showErrorBox(const char* caption, const char* text);  // also printed to stderr

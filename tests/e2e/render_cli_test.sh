@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # ostrel_render from the command line: a frame at a music time is a valid 800x600 PNG, two
 # runs give the same bytes, and bad arguments or a missing data folder fail with a message.
-set -u
-bin="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/checks.sh" "$1"
 
 png_size() {  # prints "width height" from the PNG's IHDR chunk
   od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'
@@ -22,23 +17,15 @@ mkdir "$work/frames"
 "$bin/ostrel_render" --from 21300 --to 21400 --fps 20 --png "$work/frames" --quiet || fail "range to folder"
 [ "$(ls "$work/frames" | wc -l)" = 3 ] || fail "expected 3 frames (21300, 21350, 21400), got $(ls "$work/frames")"
 
-expect_error() {  # expect_error "<text in stderr>" args...
-  local text="$1"; shift
-  "$bin/ostrel_render" "$@" > "$work/out" 2> "$work/err"
-  local status=$?
-  [ $status -ne 0 ] || fail "'$*' exited 0"
-  grep -q -- "$text" "$work/err" || fail "'$*' did not say '$text': $(cat "$work/err")"
-}
-expect_error "unknown argument '--bogus'" --bogus
-expect_error "--fps needs a whole number" --fps 0
-expect_error "--fps needs a whole number" --fps ten
-expect_error "--at needs a whole number" --at 999999
-expect_error "is after --to" --from 500 --to 100
-expect_error "--at needs --png" --at 100
-expect_error "$work/nowhere: data folder not found" --data "$work/nowhere" --at 100 --png "$work/c.png"
+expect_error "unknown argument '--bogus'" "$bin/ostrel_render" --bogus
+expect_error "--fps needs a whole number" "$bin/ostrel_render" --fps 0
+expect_error "--fps needs a whole number" "$bin/ostrel_render" --fps ten
+expect_error "--at needs a whole number" "$bin/ostrel_render" --at 999999
+expect_error "is after --to" "$bin/ostrel_render" --from 500 --to 100
+expect_error "--at needs --png" "$bin/ostrel_render" --at 100
+expect_error "$work/nowhere: data folder not found" "$bin/ostrel_render" --data "$work/nowhere" --at 100 --png "$work/c.png"
 mkdir -p "$work/empty"
-expect_error "campfer3.kx3: cannot open" --data "$work/empty" --at 100 --png "$work/c.png"
-expect_error "not a folder" --from 0 --to 100 --png "$work/d.png"
+expect_error "campfer3.kx3: cannot open" "$bin/ostrel_render" --data "$work/empty" --at 100 --png "$work/c.png"
+expect_error "not a folder" "$bin/ostrel_render" --from 0 --to 100 --png "$work/d.png"
 
-[ $failures -eq 0 ] && echo "all render CLI checks passed"
-exit $failures
+finish_checks "render CLI"

@@ -2,12 +2,7 @@
 # ostrel_render --video: a short range across a scene change encodes to an 800x600 H.264 file
 # with the expected frame count and rate and an audio track of the same length; a frame of it
 # matches the PNG that --at writes for the same music time; failures leave no file behind.
-set -u
-bin="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/checks.sh" "$1"
 probe() { ffprobe -v error -select_streams "$2" -show_entries "$3" -of default=nw=1:nk=1 "$1" | head -1; }
 
 # 21000..23000 ms at 30 fps: 61 frames from the opening into the city.
@@ -30,12 +25,6 @@ psnr=$(ffmpeg -nostdin -i "$work/decoded.png" -i "$work/at.png" -lavfi psnr -f n
   sed -n 's/.*average:\([0-9.inf]*\).*/\1/p')
 awk -v p="$psnr" 'BEGIN { exit !(p == "inf" || p > 35) }' || fail "decoded frame differs from --at (PSNR $psnr dB)"
 
-expect_error() {  # expect_error "<text in stderr>" command...
-  local text="$1"; shift
-  "$@" > "$work/out" 2> "$work/err"
-  [ $? -ne 0 ] || fail "'$*' exited 0"
-  grep -q -- "$text" "$work/err" || fail "'$*' did not say '$text': $(cat "$work/err")"
-}
 expect_error "/nonexistent/dir/x.mp4: cannot write" "$bin/ostrel_render" --video /nonexistent/dir/x.mp4 --to 100 --quiet
 expect_error "ffmpeg was not found" env PATH=/nonexistent "$bin/ostrel_render" --video "$work/y.mp4" --to 100 --quiet
 expect_error "ffmpeg" "$bin/ostrel_render" --video "$work/z.unknownformat" --to 2000 --quiet
@@ -51,5 +40,4 @@ status=$?
 [ $status -eq 130 ] || fail "interrupted render exited $status"
 ls "$work" | grep -q -E "^long" && fail "interrupt left $(ls "$work" | grep long)"
 
-[ $failures -eq 0 ] && echo "all video checks passed"
-exit $failures
+finish_checks "video"

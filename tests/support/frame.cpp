@@ -1,21 +1,15 @@
-// Frame read-back and PNG writing for GL tests.
+// Frame read-back and stand-in textures for GL tests.
 #include <GL/gl.h>
 
 #include "shell/show.h"
 #include "shell/timeline.h"
 #include "tests/support/gl_test.h"
-#include "tools/common/png_writer.h"
 
 Frame readFrame() {
     Frame frame{800, 600, std::vector<uint8_t>(800 * 600 * 3)};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.data());
     return frame;
-}
-
-bool writePng(const std::string& path, const Frame& frame) {
-    std::string error;
-    return writePngRgb(path, frame.width, frame.height, frame.rgb.data(), true, error);
 }
 
 uint32_t solidTexture(uint8_t red, uint8_t green, uint8_t blue) {

@@ -12,7 +12,6 @@ struct Frame {
 };
 
 Frame readFrame();                       // the whole 800x600 back buffer
-bool writePng(const std::string& path, const Frame& frame);
 // Draws the show at music time t exactly as the player would (renderFrame).
 void renderShowAt(int32_t t);
 // A one-colour stand-in texture (nearest filtering), so tests can tell surfaces apart.
