@@ -1,6 +1,7 @@
 // Single-pass zoom blur. The vertex shader hands each layer's texture coordinates to the
 // fragment shader as varyings set per corner exactly as the layered quads set them (two layers
 // per vec4), so interpolation matches; the fragment shader sums the rounded layer contributions.
+// The frame is orthographic, so the varyings skip the perspective divide; the result is the same.
 #define GL_GLEXT_PROTOTYPES
 #include "render/blur_shader.h"
 
@@ -32,7 +33,7 @@ struct {
 // far faster than a loop that indexes a varying array.
 std::string vertexSource(int layers) {
     std::string source = "#version 130\nuniform vec2 insets[" + std::to_string(layers) + "];\n";
-    for (int k = 0; k < (layers + 1) / 2; ++k) source += "out vec4 pair" + std::to_string(k) + ";\n";
+    for (int k = 0; k < (layers + 1) / 2; ++k) source += "noperspective out vec4 pair" + std::to_string(k) + ";\n";
     source += "void main() {\n"
               "    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;\n"
               "    bvec2 far = greaterThan(gl_MultiTexCoord0.xy, vec2(0.5));\n";
@@ -48,7 +49,7 @@ std::string vertexSource(int layers) {
 
 std::string fragmentSource(int layers) {
     std::string source = "#version 130\nuniform sampler2D capture;\nuniform float alpha8;\n";
-    for (int k = 0; k < (layers + 1) / 2; ++k) source += "in vec4 pair" + std::to_string(k) + ";\n";
+    for (int k = 0; k < (layers + 1) / 2; ++k) source += "noperspective in vec4 pair" + std::to_string(k) + ";\n";
     source += "void main() {\n    vec3 sum = vec3(0.0);\n";
     for (int k = 0; k < layers; ++k)
         source += "    sum += floor(texture(capture, pair" + std::to_string(k / 2) +

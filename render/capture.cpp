@@ -1,12 +1,16 @@
 // Capture and zoom blur: the scene is drawn into the lower-left 512x512 of the back buffer,
 // copied into captureTextures[slot], and composited over the cleared frame as a stack of
-// progressively magnified additive layers. Also the full-frame colour inversion.
+// progressively magnified additive layers. The one-pass shader blur is drawn only over the
+// tiles the capture's lit pixels can reach. Also the full-frame colour inversion.
 // Leaves texturing on, blending off, the depth test on and the given perspective.
 #include "render/capture.h"
 
 #include <GL/gl.h>
 
+#include <vector>
+
 #include "render/blur_shader.h"
+#include "render/blur_tiles.h"
 #include "render/scenedata.h"
 #include "shell/overlays.h"
 
@@ -47,22 +51,62 @@ void drawLayer(float a, float alpha) {
     glPopMatrix();
 }
 
-// Layer i shows the centred square [a, 1 - a] of the capture, a = i * insetStep, stretched
-// over the frame; the composite is the sum of the layers over the cleared frame.
-void drawBlur(const BlurMode& mode, uint32_t texture) {
+struct LayerInsets {
+    float values[64];
+};
+
+// Layer i shows the centred square [a, 1 - a] of the capture, a = i * insetStep.
+LayerInsets layerInsets(const BlurMode& mode) {
+    LayerInsets insets;
+    for (int i = 0; i < mode.layers; ++i) insets.values[i] = float(i) * mode.insetStep;
+    return insets;
+}
+
+// The frame rectangles the blur of the capture just drawn can light, from its pixels.
+std::vector<ScreenRect> litRects(const BlurMode& mode) {
+    static std::vector<uint8_t> pixels(size_t(captureSize) * captureSize * 4);
+    glReadPixels(0, 0, captureSize, captureSize, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+    return blurRects(pixels.data(), captureSize, layerInsets(mode).values, mode.layers,
+                     {800, 600});
+}
+
+bool coversFrame(const std::vector<ScreenRect>& rects) {
+    return rects.size() == 1 && rects[0].width == 800 && rects[0].height == 600;
+}
+
+// The shader writes opaque pixels; where it is not drawn the frame must hold the same black.
+void clearOpaqueBlack() {
+    float previous[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, previous);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(previous[0], previous[1], previous[2], previous[3]);
+}
+
+void drawShaderBlurIn(const std::vector<ScreenRect>& rects, const BlurMode& mode,
+                      const LayerInsets& insets, uint32_t texture) {
+    glDisable(GL_BLEND);  // the shader writes the saturated sum itself
+    glEnable(GL_SCISSOR_TEST);
+    for (const ScreenRect& rect : rects) {
+        glScissor(rect.x, rect.y, rect.width, rect.height);
+        drawShaderBlur(mode.layers, insets.values, mode.layerAlpha, texture);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// Stretched over the frame, the layers sum over the cleared frame.
+void drawBlur(const BlurMode& mode, uint32_t texture, const std::vector<ScreenRect>& rects) {
     glPushMatrix();
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, texture);
     setOrtho2D();
-    float insets[64];
-    for (int i = 0; i < mode.layers; ++i) insets[i] = float(i) * mode.insetStep;
+    const LayerInsets insets = layerInsets(mode);
     if (blurPath() == BlurPath::Shader) {
-        glDisable(GL_BLEND);  // the shader writes the saturated sum itself
-        drawShaderBlur(mode.layers, insets, mode.layerAlpha, texture);
+        drawShaderBlurIn(rects, mode, insets, texture);
     } else {
-        for (int i = 0; i < mode.layers; ++i) drawLayer(insets[i], mode.layerAlpha);
+        for (int i = 0; i < mode.layers; ++i) drawLayer(insets.values[i], mode.layerAlpha);
     }
     setPerspective(90);
     glEnable(GL_DEPTH_TEST);
@@ -83,14 +127,18 @@ void endCapture(int slot, int mode, float fov) {
     glBindTexture(GL_TEXTURE_2D, captureTextures[slot]);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, captureSize, captureSize);
     const BlurMode* blur = findBlurMode(mode);
-    // The one-pass blur writes every pixel, so only the layered sum needs a black frame.
-    bool writesEveryPixel = blur && blurPath() == BlurPath::Shader;
-    glClear(writesEveryPixel ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The one-pass blur writes every pixel it is drawn over, so only the layered sum and the
+    // tiles the blur leaves out need the frame cleared.
+    std::vector<ScreenRect> rects;
+    bool onePass = blur && blurPath() == BlurPath::Shader;
+    if (onePass) rects = litRects(*blur);
+    if (onePass && !coversFrame(rects)) clearOpaqueBlack();
+    glClear(onePass ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, 800, 600);
     glPopMatrix();
     glPushMatrix();
     glBlendFunc(GL_ONE, GL_ONE);
-    if (blur) drawBlur(*blur, captureTextures[slot]);
+    if (blur) drawBlur(*blur, captureTextures[slot], rects);
     glBlendFunc(GL_ONE, GL_ONE);
     glPopMatrix();
     setPerspective(fov);

@@ -8,6 +8,7 @@
 #include "assets/packfiles.h"
 #include "render/blur_shader.h"
 #include "render/emit.h"
+#include "render/lattice_blend.h"
 #include "shell/overlays.h"
 
 std::vector<Vector3> lampBaseMesh, lampNeckMesh, lampPoleMesh, lampShadeMesh;
@@ -125,6 +126,7 @@ bool buildSceneData(std::string& error) {
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     createRenderTexture(captureTextures, captureSize, 3, GL_RGB, 0);
     initBlurShader();
+    measureLatticeBlend();
     glDisable(GL_COLOR_MATERIAL);
     setPerspective(90);
     return true;

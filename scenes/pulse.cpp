@@ -2,6 +2,8 @@
 // cubes with random colours. The middle of every 1333 ms beat goes through the 50-layer zoom
 // blur, the rest is drawn directly and colour-inverted. Draws colours from showRandom()
 // (17496 per frame); leaves blending off, the depth test and texturing on.
+// Cubes wholly inside the depth range are drawn as their front faces with the amount of both
+// faces (see render/lattice_blend.h), the rest face by face; the pixels are the same.
 #include "scenes/pulse.h"
 
 #include <GL/gl.h>
@@ -10,6 +12,7 @@
 
 #include "render/capture.h"
 #include "render/emit.h"
+#include "render/lattice_blend.h"
 #include "render/random.h"
 
 namespace {
@@ -17,8 +20,7 @@ constexpr int32_t kBeatMs = 1333;
 constexpr int32_t kBlurFirst = 165, kBlurLast = 665;  // beat phases drawn through the blur
 constexpr float kLatticeStart = -30, kLatticeStep = 3.6f, kLatticeEnd = 30;
 constexpr float kCubeEdge = 3.5f;
-constexpr float kCubeAlpha = 0.03f;
-constexpr float kRandomScale = 3.0518509e-05f;  // 1/32767: a draw becomes 0..1
+constexpr float kClipMargin = 0.01f;  // clip-space distance kept from a plane to trust a side
 constexpr float kSwayAmplitude = 10;
 constexpr float kSwayRateX = 0.01f, kSwayRateY = 0.008333334f, kSwayRateZ = 0.0125f;  // rad/ms
 constexpr float kTumbleRate = 0.05f;  // degrees per ms, about (1, 1, 1)
@@ -82,17 +84,105 @@ BoxArrays makeBoxArrays(const Box& box) {
 
 const BoxArrays kLatticeCubeArrays = makeBoxArrays(kLatticeCube);
 
-float randomUnit() { return float(showRandom()) * kRandomScale; }
+struct LatticeCube {
+    float x, y, z;
+    int red, green, blue;  // generator values
+    CubeDrawing drawing;
+};
 
-void drawLatticeCube(float x, float y, float z) {
+struct {
+    LatticePath path = LatticePath::FrontFaces;
+    std::vector<LatticeCube> cubes;
+} lattice;
+
+// The colours in the generator's order: blue, green, red for each cube, x outermost.
+void drawLatticeColours() {
+    lattice.cubes.clear();
+    for (float x : kLatticeCoords)
+        for (float y : kLatticeCoords)
+            for (float z : kLatticeCoords) {
+                int blue = showRandom(), green = showRandom(), red = showRandom();
+                lattice.cubes.push_back({x, y, z, red, green, blue, CubeDrawing::AllFaces});
+            }
+}
+
+// Rows of projection x modelview that are positive inside a clip plane: w + z and w - z (near
+// and far), then w + x, w - x, w + y and w - y (the sides).
+struct ClipRows {
+    double rows[6][4];
+};
+
+ClipRows clipRows() {
+    float projection[16], modelview[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    double clip[4][4] = {};  // [row][column]
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            for (int k = 0; k < 4; ++k)
+                clip[row][column] += double(projection[k * 4 + row]) * modelview[column * 4 + k];
+    const int kAxis[6] = {2, 2, 0, 0, 1, 1};
+    ClipRows planes;
+    for (int plane = 0; plane < 6; ++plane)
+        for (int column = 0; column < 4; ++column)
+            planes.rows[plane][column] = clip[3][column] + (plane % 2 == 0 ? 1 : -1) * clip[kAxis[plane]][column];
+    return planes;
+}
+
+// Smallest and largest value of a clip row over the cube's corners.
+void rowRange(const double row[4], const LatticeCube& cube, double& low, double& high) {
+    const double centre = row[0] * cube.x + row[1] * cube.y + row[2] * cube.z + row[3];
+    const double spread = kCubeEdge / 2 * (std::fabs(row[0]) + std::fabs(row[1]) + std::fabs(row[2]));
+    low = centre - spread;
+    high = centre + spread;
+}
+
+// A cube wholly outside one clip plane draws nothing. A cube wholly between the near and far
+// planes is seen from outside and never clipped in depth, so each of its pixels gets exactly
+// one front and one back fragment: it can be halved when its colour's amounts are steady.
+CubeDrawing chooseDrawing(const LatticeCube& cube, const ClipRows& planes) {
+    bool insideDepth = true;
+    for (int plane = 0; plane < 6; ++plane) {
+        double low, high;
+        rowRange(planes.rows[plane], cube, low, high);
+        if (high < -kClipMargin) return CubeDrawing::Skipped;
+        if (plane < 2 && low <= kClipMargin) insideDepth = false;
+    }
+    bool steady = latticeBlend.steady[cube.red] && latticeBlend.steady[cube.green] &&
+                  latticeBlend.steady[cube.blue];
+    return insideDepth && steady ? CubeDrawing::FrontFaces : CubeDrawing::AllFaces;
+}
+
+void drawCubeAt(const LatticeCube& cube) {
     glPushMatrix();
-    glTranslatef(x, y, z);
-    float b = randomUnit();
-    float g = randomUnit();
-    float r = randomUnit();
-    glColor4f(r, g, b, kCubeAlpha);
+    glTranslatef(cube.x, cube.y, cube.z);
     glDrawArrays(GL_QUADS, 0, 24);
     glPopMatrix();
+}
+
+// Front faces only, one fragment adding what a front and a back fragment add.
+void drawHalvedCubes() {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glBlendFunc(GL_ONE, GL_ONE);
+    for (const LatticeCube& cube : lattice.cubes) {
+        if (cube.drawing != CubeDrawing::FrontFaces) continue;
+        glColor4f(latticeBlend.doubled[cube.red], latticeBlend.doubled[cube.green],
+                  latticeBlend.doubled[cube.blue], latticeBlend.doubledAlpha);
+        drawCubeAt(cube);
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void drawWholeCubes() {
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    for (const LatticeCube& cube : lattice.cubes) {
+        if (cube.drawing != CubeDrawing::AllFaces) continue;
+        glColor4f(float(cube.red) * kLatticeValueScale, float(cube.green) * kLatticeValueScale,
+                  float(cube.blue) * kLatticeValueScale, kLatticeAlpha);
+        drawCubeAt(cube);
+    }
 }
 
 // Sways on three sine periods (628, 754 and 503 ms) and tumbles 50 degrees a second.
@@ -120,19 +210,34 @@ void drawPlainBox(float width, float height, float depth) {
     glEnd();
 }
 
-// Depth test off and additive blending: overlapping faces sum into a glowing cloud.
+void setLatticePath(LatticePath path) { lattice.path = path; }
+
+LatticeCounts latticeCounts() {
+    LatticeCounts counts;
+    for (const LatticeCube& cube : lattice.cubes)
+        ++(cube.drawing == CubeDrawing::Skipped      ? counts.skipped
+           : cube.drawing == CubeDrawing::FrontFaces ? counts.frontFaces
+                                                     : counts.allFaces);
+    return counts;
+}
+
+// Depth test off and additive blending: overlapping faces sum into a glowing cloud. Saturating
+// sums of non-negative amounts do not depend on their order, so the halved cubes go first.
 void drawCubeLattice() {
     glDisable(GL_DEPTH_TEST);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, kLatticeCubeArrays.positions);
     glNormalPointer(GL_FLOAT, 0, kLatticeCubeArrays.normals);
-    for (float x : kLatticeCoords)
-        for (float y : kLatticeCoords)
-            for (float z : kLatticeCoords) drawLatticeCube(x, y, z);
+    drawLatticeColours();
+    if (lattice.path == LatticePath::FrontFaces && latticeBlend.exact) {
+        const ClipRows planes = clipRows();
+        for (LatticeCube& cube : lattice.cubes) cube.drawing = chooseDrawing(cube, planes);
+        drawHalvedCubes();
+    }
+    drawWholeCubes();
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_BLEND);

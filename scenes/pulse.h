@@ -3,7 +3,18 @@
 #include <cstdint>
 #include <vector>
 
+// How the lattice's cubes are drawn: every face of every cube (the reference), or, where that
+// gives the same pixels, front faces only with both faces' amount and no cube that lies wholly
+// outside the view (the default).
+enum class LatticePath { AllFaces, FrontFaces };
+enum class CubeDrawing { Skipped, FrontFaces, AllFaces };
+struct LatticeCounts {
+    int skipped = 0, frontFaces = 0, allFaces = 0;
+};
+
 void pulseScene(int32_t t);
+void setLatticePath(LatticePath path);
+LatticeCounts latticeCounts();  // how the last lattice drew its cubes
 void drawCubeLattice();
 void drawPlainBox(float width, float height, float depth);
 // The coordinates the lattice uses on every axis, from its stepping rule.

@@ -1,5 +1,6 @@
 // The single-pass shader blur gives exactly the pixels of the layered reference blur, in every
-// mode, on captures that stress the 8-bit arithmetic: bright shapes, faint values and noise.
+// mode, on captures that stress the 8-bit arithmetic (bright shapes, faint values, noise) and
+// on captures it draws only in part: a few cells, some on the borders, and nothing at all.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +11,22 @@
 #include "tests/support/gl_test.h"
 
 namespace {
-enum class Pattern { Shapes, Faint, Noise };
+enum class Pattern { Shapes, Faint, Noise, Sparse, Empty };
+
+struct PatternCase {
+    Pattern pattern;
+    size_t minLit;  // channels above zero the layered blur must show
+};
+const PatternCase kPatterns[] = {{Pattern::Shapes, 144000}, {Pattern::Faint, 144000},
+                                 {Pattern::Noise, 144000},  {Pattern::Sparse, 2000},
+                                 {Pattern::Empty, 0}};
+
+bool sparseCell(int cx, int cy) {
+    const int cells[][2] = {{0, 0}, {63, 20}, {30, 47}, {10, 10}, {40, 30}};
+    for (const auto& cell : cells)
+        if (cell[0] == cx && cell[1] == cy) return true;
+    return false;
+}
 
 // Draws a 64x48 grid of flat cells in overlay space (mapped onto the 512x512 capture).
 void drawPattern(Pattern pattern) {
@@ -29,6 +45,8 @@ void drawPattern(Pattern pattern) {
                 bool inside = (cx - 32) * (cx - 32) + (cy - 24) * (cy - 24) < 100 || cx % 16 == 0;
                 r = g = b = inside ? 1.0f : 0.0f;
             }
+            if ((pattern == Pattern::Sparse && !sparseCell(cx, cy)) || pattern == Pattern::Empty)
+                r = g = b = 0;
             glColor3f(r, g, b);
             float x = cx * 12.5f, y = cy * 12.5f;
             glVertex2f(x, y);
@@ -56,17 +74,17 @@ Frame blurred(Pattern pattern, int mode, BlurPath path) {
 
 TEST(BlurPaths, ShaderMatchesLayeredByteForByte) {
     ASSERT_TRUE(blurShaderAvailable()) << "the headless context should offer GLSL 1.30";
-    for (Pattern pattern : {Pattern::Shapes, Pattern::Faint, Pattern::Noise})
+    for (PatternCase c : kPatterns)
         for (int mode : {kBlurModeH, kBlurModeG, kBlurModeF}) {
-            Frame layered = blurred(pattern, mode, BlurPath::Layered);
-            Frame shader = blurred(pattern, mode, BlurPath::Shader);
+            Frame layered = blurred(c.pattern, mode, BlurPath::Layered);
+            Frame shader = blurred(c.pattern, mode, BlurPath::Shader);
             size_t differing = 0, lit = 0;
             for (size_t i = 0; i < layered.rgb.size(); ++i) {
                 differing += layered.rgb[i] != shader.rgb[i];
                 lit += layered.rgb[i] != 0;
             }
-            EXPECT_GT(lit, layered.rgb.size() / 10) << "the capture must have content";
-            EXPECT_EQ(differing, 0u) << "pattern " << int(pattern) << " mode " << char(mode);
+            EXPECT_GE(lit, c.minLit) << "pattern " << int(c.pattern) << " needs content";
+            EXPECT_EQ(differing, 0u) << "pattern " << int(c.pattern) << " mode " << char(mode);
         }
 }
 

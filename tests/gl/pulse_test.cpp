@@ -188,12 +188,15 @@ TEST(PulseGeometry, PlainBoxEmitsSixFacesInBoxOrder) {
 }
 
 // 18 x 18 x 18 cubes of edge 3.5, x outermost and z innermost, each coloured by three draws
-// taken as blue, green and red, with alpha 0.03.
+// taken as blue, green and red, with alpha 0.03, as the reference path draws them (the default
+// path gives the same pixels, see lattice_paths_test).
 TEST(PulseGeometry, LatticeCubesColoursAndDraws) {
     viewWholeLattice();
     const uint32_t start = 777;
     setShowRandomState(start);
+    setLatticePath(LatticePath::AllFaces);
     std::vector<Quad> quads = feedbackQuads(drawCubeLattice, 5832 * 6 * 2 * (2 + 3 * 7) + 16);
+    setLatticePath(LatticePath::FrontFaces);
     uint32_t after = showRandomState();
 
     std::vector<float> coords = latticeCoordinates();

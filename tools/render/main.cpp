@@ -16,6 +16,7 @@
 #include "platform/offscreen.h"
 #include "render/blur_shader.h"
 #include "render/scenedata.h"
+#include "scenes/pulse.h"
 #include "shell/show.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
@@ -74,6 +75,7 @@ bool startShow(const RenderOptions& options, std::string& error) {
         return false;
     initShowParticles();
     setBlurPath(options.layeredBlur ? BlurPath::Layered : BlurPath::Shader);
+    setLatticePath(options.allFaceLattice ? LatticePath::AllFaces : LatticePath::FrontFaces);
     return true;
 }
 

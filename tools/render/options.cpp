@@ -9,7 +9,8 @@
 
 const char* const kRenderUsage =
     "usage: ostrel_render [--data DIR] [--fps N] [--from MS] [--to MS] [--at MS]\n"
-    "                     [--png PATH] [--video FILE] [--bench] [--blur shader|layered] [--quiet]\n"
+    "                     [--png PATH] [--video FILE] [--bench] [--blur shader|layered]\n"
+    "                     [--lattice front-faces|all-faces] [--quiet]\n"
     "Renders the show offline on a fixed clock: frame i shows music time from + i*1000/fps.\n"
     "  --data DIR    data folder (default: data beside the program)\n"
     "  --fps N       frames per second of the fixed clock, 1..1000 (default 60)\n"
@@ -19,6 +20,8 @@ const char* const kRenderUsage =
     "  --video FILE  encode the frames and the music to a video file with ffmpeg\n"
     "  --bench       print per-scene frame times (median, p95, max) and the overall fps\n"
     "  --blur PATH   zoom blur drawn by 'shader' (one pass, default) or 'layered' (reference)\n"
+    "  --lattice PATH  pulse cubes drawn as 'front-faces' carrying both faces' light where that\n"
+    "                gives the same pixels (default), or 'all-faces' (reference)\n"
     "  --quiet       no progress line\n";
 
 namespace {
@@ -39,7 +42,16 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
     };
     const NumberOption kNumbers[] = {
         {"--fps", 1, 1000}, {"--from", 0, kShowEndMs}, {"--to", 0, kShowEndMs}, {"--at", 0, kShowEndMs}};
-    const char* const kTexts[] = {"--data", "--png", "--video", "--blur"};
+    // Options that pick one of two drawing paths: the fast one first, then the reference.
+    struct PathOption {
+        const char* name;
+        const char* fast;
+        const char* reference;
+        bool RenderOptions::*useReference;
+    };
+    const PathOption kPaths[] = {{"--blur", "shader", "layered", &RenderOptions::layeredBlur},
+                                 {"--lattice", "front-faces", "all-faces", &RenderOptions::allFaceLattice}};
+    const char* const kTexts[] = {"--data", "--png", "--video", "--blur", "--lattice"};
     bool fromGiven = false, toGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -73,12 +85,13 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
             if (arg == "--data") options.dataDir = value;
             if (arg == "--png") options.png = value;
             if (arg == "--video") options.video = value;
-            if (arg == "--blur") {
-                if (value != "shader" && value != "layered") {
-                    error = "--blur takes 'shader' or 'layered', not '" + value + "'";
+            for (const PathOption& path : kPaths) {
+                if (arg != path.name) continue;
+                if (value != path.fast && value != path.reference) {
+                    error = arg + " takes '" + path.fast + "' or '" + path.reference + "', not '" + value + "'";
                     return false;
                 }
-                options.layeredBlur = value == "layered";
+                options.*path.useReference = value == path.reference;
             }
         }
         if (!known) {

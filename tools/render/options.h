@@ -14,7 +14,8 @@ struct RenderOptions {
     bool bench = false;
     bool quiet = false;
     bool help = false;
-    bool layeredBlur = false;  // --blur layered: the reference path instead of the shader
+    bool layeredBlur = false;     // --blur layered: the reference path instead of the shader
+    bool allFaceLattice = false;  // --lattice all-faces: every face of every pulse cube
 };
 
 // Fills `options`; on a bad command line returns false with a message.
