@@ -245,9 +245,13 @@ void drawCubeLattice() {
     glEnable(GL_TEXTURE_2D);
 }
 
-void pulseScene(int32_t t) {
+bool pulseBlurred(int32_t t) {
     int32_t phase = t % kBeatMs;
-    bool blurred = phase >= kBlurFirst && phase <= kBlurLast;
+    return phase >= kBlurFirst && phase <= kBlurLast;
+}
+
+void pulseScene(int32_t t) {
+    bool blurred = pulseBlurred(t);
     if (blurred) beginCapture(kFov);
     applySway(t);
     drawCubeLattice();

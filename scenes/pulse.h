@@ -13,6 +13,7 @@ struct LatticeCounts {
 };
 
 void pulseScene(int32_t t);
+bool pulseBlurred(int32_t t);  // the middle of each beat goes through the zoom blur
 void setLatticePath(LatticePath path);
 LatticeCounts latticeCounts();  // how the last lattice drew its cubes
 void drawCubeLattice();

@@ -148,7 +148,7 @@ int32_t renderFrame() {
         case 2: creditsWindow(t); break;
         case 3: secondCityWindow(t); break;
         case 4: officeScene(timelineLocalTime(4, t)); break;
-        case 5: pulseScene(t); break;
+        case kPulseWindow: pulseScene(t); break;
         case 6: tunnelWindow(t); break;
         case 7: roomWindow(t); break;
         case 8: closingScene(timelineLocalTime(8, t)); break;

@@ -16,3 +16,4 @@ int32_t timelineWindowStart(int window);  // first music time of a window
 // The local time the window's scene gets at music time t (window 0: the beat phase).
 int32_t timelineLocalTime(int window, int32_t t);
 extern const char* const kTimelineWindowNames[9];
+constexpr int kPulseWindow = 5;

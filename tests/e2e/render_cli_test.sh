@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # ostrel_render from the command line: a frame at a music time is a valid 800x600 PNG, two
-# runs give the same bytes, and bad arguments or a missing data folder fail with a message.
+# runs give the same bytes, the reference drawing paths give the same frame, the bench has a
+# row for the pulse's blurred frames, and bad arguments or a missing data folder fail with a
+# message.
 source "$(dirname "$0")/checks.sh" "$1"
 
 png_size() {  # prints "width height" from the PNG's IHDR chunk
@@ -17,7 +19,19 @@ mkdir "$work/frames"
 "$bin/ostrel_render" --from 21300 --to 21400 --fps 20 --png "$work/frames" --quiet || fail "range to folder"
 [ "$(ls "$work/frames" | wc -l)" = 3 ] || fail "expected 3 frames (21300, 21350, 21400), got $(ls "$work/frames")"
 
+# The reference drawing paths give the same frame as the default ones.
+"$bin/ostrel_render" --at 88500 --fps 30 --png "$work/fast.png" --quiet || fail "pulse frame"
+"$bin/ostrel_render" --at 88500 --fps 30 --png "$work/reference.png" --blur layered --lattice all-faces --quiet ||
+  fail "pulse frame on the reference paths"
+cmp -s "$work/fast.png" "$work/reference.png" || fail "reference paths give another pulse frame"
+
+bench=$("$bin/ostrel_render" --bench --from 88100 --to 88700 --fps 10 --quiet) || fail "bench exited $?"
+grep -q "^pulse  *7 " <<<"$bench" || fail "bench has no pulse row of 7 frames: $bench"
+grep -q "^  blurred  *5 " <<<"$bench" || fail "bench has no row for the 5 blurred pulse frames: $bench"
+
 expect_error "unknown argument '--bogus'" "$bin/ostrel_render" --bogus
+expect_error "--blur takes 'shader' or 'layered', not 'fast'" "$bin/ostrel_render" --blur fast
+expect_error "--lattice takes 'front-faces' or 'all-faces'" "$bin/ostrel_render" --lattice some
 expect_error "--fps needs a whole number" "$bin/ostrel_render" --fps 0
 expect_error "--fps needs a whole number" "$bin/ostrel_render" --fps ten
 expect_error "--at needs a whole number" "$bin/ostrel_render" --at 999999

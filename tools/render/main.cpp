@@ -148,7 +148,8 @@ int run(const RenderOptions& options) {
         renderFrame();
         glFinish();
         if (options.bench)
-            samples.push_back({timelineWindow(times[i]), secondsSince(frameStart) * 1000});
+            samples.push_back({timelineWindow(times[i]), secondsSince(frameStart) * 1000,
+                               timelineWindow(times[i]) == kPulseWindow && pulseBlurred(times[i])});
         if (output == Output::Video || output == Output::PngFolder)
             queueFailed = !frameQueuePush(i, readFramePixels());
         if (output == Output::LastPng && i + 1 == times.size()) {
