@@ -33,7 +33,8 @@ struct {
 // far faster than a loop that indexes a varying array.
 std::string vertexSource(int layers) {
     std::string source = "#version 130\nuniform vec2 insets[" + std::to_string(layers) + "];\n";
-    for (int k = 0; k < (layers + 1) / 2; ++k) source += "noperspective out vec4 pair" + std::to_string(k) + ";\n";
+    for (int k = 0; k < (layers + 1) / 2; ++k)
+        source += "noperspective out vec4 pair" + std::to_string(k) + ";\n";
     source += "void main() {\n"
               "    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;\n"
               "    bvec2 far = greaterThan(gl_MultiTexCoord0.xy, vec2(0.5));\n";
@@ -49,7 +50,8 @@ std::string vertexSource(int layers) {
 
 std::string fragmentSource(int layers) {
     std::string source = "#version 130\nuniform sampler2D capture;\nuniform float alpha8;\n";
-    for (int k = 0; k < (layers + 1) / 2; ++k) source += "noperspective in vec4 pair" + std::to_string(k) + ";\n";
+    for (int k = 0; k < (layers + 1) / 2; ++k)
+        source += "noperspective in vec4 pair" + std::to_string(k) + ";\n";
     source += "void main() {\n    vec3 sum = vec3(0.0);\n";
     for (int k = 0; k < layers; ++k)
         source += "    sum += floor(texture(capture, pair" + std::to_string(k / 2) +

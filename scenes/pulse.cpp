@@ -2,8 +2,9 @@
 // cubes with random colours. The middle of every 1333 ms beat goes through the 50-layer zoom
 // blur, the rest is drawn directly and colour-inverted. Draws colours from showRandom()
 // (17496 per frame); leaves blending off, the depth test and texturing on.
-// Cubes wholly inside the depth range are drawn as their front faces with the amount of both
-// faces (see render/lattice_blend.h), the rest face by face; the pixels are the same.
+// By default cubes wholly outside the view are left out, cubes wholly inside the depth range
+// are drawn as their front faces carrying both faces' amount (see render/lattice_blend.h), and
+// the rest face by face: the same pixels as drawing every face of every cube.
 #include "scenes/pulse.h"
 
 #include <GL/gl.h>
@@ -97,7 +98,7 @@ struct {
 } lattice;
 
 // The colours in the generator's order: blue, green, red for each cube, x outermost.
-void drawLatticeColours() {
+void takeLatticeColours() {
     lattice.cubes.clear();
     for (float x : kLatticeCoords)
         for (float y : kLatticeCoords)
@@ -126,7 +127,8 @@ ClipRows clipRows() {
     ClipRows planes;
     for (int plane = 0; plane < 6; ++plane)
         for (int column = 0; column < 4; ++column)
-            planes.rows[plane][column] = clip[3][column] + (plane % 2 == 0 ? 1 : -1) * clip[kAxis[plane]][column];
+            planes.rows[plane][column] =
+                clip[3][column] + (plane % 2 == 0 ? 1 : -1) * clip[kAxis[plane]][column];
     return planes;
 }
 
@@ -256,7 +258,7 @@ void drawCubeLattice() {
     glEnableClientState(GL_NORMAL_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, kLatticeCubeArrays.positions);
     glNormalPointer(GL_FLOAT, 0, kLatticeCubeArrays.normals);
-    drawLatticeColours();
+    takeLatticeColours();
     const bool colourArray = lattice.path == LatticePath::FrontFaces;
     if (colourArray) {
         glEnableClientState(GL_COLOR_ARRAY);
