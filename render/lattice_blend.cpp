@@ -16,7 +16,7 @@ namespace {
 constexpr int kRowLength = 512;
 constexpr int kBandRows = kLatticeValues / kRowLength;
 // Interpolating a constant colour over a steep face moves it by a few float steps; a value
-// that keeps its amount over about 170 steps either way cannot be moved across a boundary.
+// that keeps its amount over about 170 steps either way is not moved across a boundary.
 constexpr double kNudge = 2e-5;
 
 enum Band { kOnce, kNudgedDown, kNudgedUp, kTwice, kDoubled, kBands };

@@ -19,8 +19,10 @@ struct LatticeBlend {
     // Colour and alpha of the one fragment that stands for a front and a back fragment.
     float doubled[kLatticeValues] = {};
     float doubledAlpha = 0;
-    // The value's amount is the same when the colour is nudged by a few parts in a million:
-    // far enough from a rounding boundary that interpolation cannot move it across.
+    // The value's amount is the same when the colour is nudged by a few parts in a million.
+    // Both paths give a cube's fragments its exact colour here, but a renderer that interpolated
+    // the reference's colour could move a value next to a rounding boundary across it; such
+    // values keep every face.
     bool steady[kLatticeValues] = {};
 };
 

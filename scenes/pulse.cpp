@@ -156,10 +156,12 @@ CubeDrawing chooseDrawing(const LatticeCube& cube, const ClipRows& planes) {
     return insideDepth && steady ? CubeDrawing::FrontFaces : CubeDrawing::AllFaces;
 }
 
-// The reference path sets the current colour per cube. The default path writes the colour into
-// the colour array instead: the corners get the same values, and Mesa revalidates far less
-// after new array contents than after a current-colour change (submission fell from about 9 to
-// 2 ms a frame).
+// The reference path sets the current colour per cube. Mesa's fixed-function fragment program
+// then reads that colour as a constant, so a cube's fragments get exactly its colour, but every
+// change uploads new constants. The default path writes the colour into the colour array and
+// shades flat, which gives the fragments the same exact colour at far less cost (submission fell
+// from about 9 to 2 ms a frame); smooth shading would interpolate the corners' equal colours,
+// which can move one by a float step.
 void setCubeColour(float red, float green, float blue, float alpha) {
     if (lattice.path == LatticePath::AllFaces) {
         glColor4f(red, green, blue, alpha);
@@ -260,7 +262,10 @@ void drawCubeLattice() {
     glNormalPointer(GL_FLOAT, 0, kLatticeCubeArrays.normals);
     takeLatticeColours();
     const bool colourArray = lattice.path == LatticePath::FrontFaces;
+    GLint shadeModel = GL_SMOOTH;
     if (colourArray) {
+        glGetIntegerv(GL_SHADE_MODEL, &shadeModel);
+        glShadeModel(GL_FLAT);
         glEnableClientState(GL_COLOR_ARRAY);
         glColorPointer(4, GL_FLOAT, 0, lattice.colours);
     }
@@ -272,6 +277,7 @@ void drawCubeLattice() {
     drawWholeCubes();
     if (colourArray) {
         glDisableClientState(GL_COLOR_ARRAY);
+        glShadeModel(shadeModel);
         restoreCurrentColour();
     }
     glDisableClientState(GL_NORMAL_ARRAY);
