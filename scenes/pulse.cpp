@@ -9,6 +9,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "render/capture.h"
@@ -94,7 +96,7 @@ struct LatticeCube {
 struct {
     LatticePath path = LatticePath::FrontFaces;
     std::vector<LatticeCube> cubes;
-    float colours[24][4];  // the colour array of the default path: one cube's colour per corner
+    std::vector<const LatticeCube*> halved;  // the cubes drawn as front faces, by colour
 } lattice;
 
 // The colours in the generator's order: blue, green, red for each cube, x outermost.
@@ -156,25 +158,6 @@ CubeDrawing chooseDrawing(const LatticeCube& cube, const ClipRows& planes) {
     return insideDepth && steady ? CubeDrawing::FrontFaces : CubeDrawing::AllFaces;
 }
 
-// The reference path sets the current colour per cube. Mesa's fixed-function fragment program
-// then reads that colour as a constant, so a cube's fragments get exactly its colour, but every
-// change uploads new constants. The default path writes the colour into the colour array and
-// shades flat, which gives the fragments the same exact colour at far less cost (submission fell
-// from about 9 to 2 ms a frame); smooth shading would interpolate the corners' equal colours,
-// which can move one by a float step.
-void setCubeColour(float red, float green, float blue, float alpha) {
-    if (lattice.path == LatticePath::AllFaces) {
-        glColor4f(red, green, blue, alpha);
-        return;
-    }
-    for (float* corner : lattice.colours) {
-        corner[0] = red;
-        corner[1] = green;
-        corner[2] = blue;
-        corner[3] = alpha;
-    }
-}
-
 void drawCubeAt(const LatticeCube& cube) {
     glPushMatrix();
     glTranslatef(cube.x, cube.y, cube.z);
@@ -182,17 +165,33 @@ void drawCubeAt(const LatticeCube& cube) {
     glPopMatrix();
 }
 
-// Front faces only, one fragment adding what a front and a back fragment add.
+// Front faces only, one fragment adding what a front and a back fragment add. Mesa's
+// fixed-function fragment program reads the current colour as a constant, so every colour
+// change uploads constants: the cubes go in order of colour, and the doubled colours take few
+// values (each channel's amount is 0..8 on llvmpipe), so most changes fall away.
 void drawHalvedCubes() {
+    std::vector<const LatticeCube*>& halved = lattice.halved;
+    halved.clear();
+    for (const LatticeCube& cube : lattice.cubes)
+        if (cube.drawing == CubeDrawing::FrontFaces) halved.push_back(&cube);
+    auto colourOf = [](const LatticeCube* cube) {
+        return std::array<float, 3>{latticeBlend.doubled[cube->red],
+                                    latticeBlend.doubled[cube->green],
+                                    latticeBlend.doubled[cube->blue]};
+    };
+    std::sort(halved.begin(), halved.end(),
+              [&](const LatticeCube* a, const LatticeCube* b) { return colourOf(a) < colourOf(b); });
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
     glBlendFunc(GL_ONE, GL_ONE);
-    for (const LatticeCube& cube : lattice.cubes) {
-        if (cube.drawing != CubeDrawing::FrontFaces) continue;
-        setCubeColour(latticeBlend.doubled[cube.red], latticeBlend.doubled[cube.green],
-                      latticeBlend.doubled[cube.blue], latticeBlend.doubledAlpha);
-        drawCubeAt(cube);
+    std::array<float, 3> current{-1, -1, -1};
+    for (const LatticeCube* cube : halved) {
+        if (colourOf(cube) != current) {
+            current = colourOf(cube);
+            glColor4f(current[0], current[1], current[2], latticeBlend.doubledAlpha);
+        }
+        drawCubeAt(*cube);
     }
     glDisable(GL_CULL_FACE);
 }
@@ -201,8 +200,8 @@ void drawWholeCubes() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     for (const LatticeCube& cube : lattice.cubes) {
         if (cube.drawing != CubeDrawing::AllFaces) continue;
-        setCubeColour(float(cube.red) * kLatticeValueScale, float(cube.green) * kLatticeValueScale,
-                      float(cube.blue) * kLatticeValueScale, kLatticeAlpha);
+        glColor4f(float(cube.red) * kLatticeValueScale, float(cube.green) * kLatticeValueScale,
+                  float(cube.blue) * kLatticeValueScale, kLatticeAlpha);
         drawCubeAt(cube);
     }
 }
@@ -261,25 +260,14 @@ void drawCubeLattice() {
     glVertexPointer(3, GL_FLOAT, 0, kLatticeCubeArrays.positions);
     glNormalPointer(GL_FLOAT, 0, kLatticeCubeArrays.normals);
     takeLatticeColours();
-    const bool colourArray = lattice.path == LatticePath::FrontFaces;
-    GLint shadeModel = GL_SMOOTH;
-    if (colourArray) {
-        glGetIntegerv(GL_SHADE_MODEL, &shadeModel);
-        glShadeModel(GL_FLAT);
-        glEnableClientState(GL_COLOR_ARRAY);
-        glColorPointer(4, GL_FLOAT, 0, lattice.colours);
-    }
-    if (lattice.path == LatticePath::FrontFaces && latticeBlend.exact) {
+    const bool fast = lattice.path == LatticePath::FrontFaces && latticeBlend.exact;
+    if (fast) {
         const ClipRows planes = clipRows();
         for (LatticeCube& cube : lattice.cubes) cube.drawing = chooseDrawing(cube, planes);
         drawHalvedCubes();
     }
     drawWholeCubes();
-    if (colourArray) {
-        glDisableClientState(GL_COLOR_ARRAY);
-        glShadeModel(shadeModel);
-        restoreCurrentColour();
-    }
+    if (fast) restoreCurrentColour();
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_BLEND);
