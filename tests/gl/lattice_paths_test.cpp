@@ -21,9 +21,16 @@ Frame pulseFrame(int32_t t, uint32_t randomState, LatticePath path) {
 
 TEST(LatticePaths, FrontFacesGiveThePixelsOfAllFaces) {
     ASSERT_TRUE(latticeBlend.exact) << "llvmpipe adds a fixed amount per fragment";
-    // Blurred (beat phase 165..665) and inverted frames from the whole pulse window.
-    for (int32_t t : {87997, 88500, 90200, 93000, 96321, 99640, 102111, 105900, 109311}) {
-        const uint32_t state = 1000u + uint32_t(t);
+    // Blurred (beat phase 165..665) and inverted frames from the whole pulse window; the last
+    // two caught a vertex program that placed a vertex a float step away from the reference's.
+    const struct {
+        int32_t t;
+        uint32_t randomState;
+    } frames[] = {{87997, 1}, {88500, 2}, {90200, 3}, {93000, 4}, {96321, 5}, {99640, 6},
+                  {102111, 7}, {105900, 8}, {109311, 9}, {105429, 3235768093u}, {102863, 256286339u}};
+    for (const auto& frame : frames) {
+        const int32_t t = frame.t;
+        const uint32_t state = frame.randomState;
         Frame all = pulseFrame(t, state, LatticePath::AllFaces);
         const uint32_t stateAfterAll = showRandomState();
         EXPECT_EQ(latticeCounts().allFaces, 5832);
