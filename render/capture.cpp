@@ -63,11 +63,10 @@ LayerInsets layerInsets(const BlurMode& mode) {
 }
 
 // The frame rectangles the blur of the capture just drawn can light, from its pixels.
-std::vector<ScreenRect> litRects(const BlurMode& mode) {
+std::vector<ScreenRect> litRects(const BlurMode& mode, const LayerInsets& insets) {
     static std::vector<uint8_t> pixels(size_t(captureSize) * captureSize * 4);
     glReadPixels(0, 0, captureSize, captureSize, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
-    return blurRects(pixels.data(), captureSize, layerInsets(mode).values, mode.layers,
-                     {800, 600});
+    return blurRects(pixels.data(), captureSize, insets.values, mode.layers, {800, 600});
 }
 
 bool coversFrame(const std::vector<ScreenRect>& rects) {
@@ -95,14 +94,14 @@ void drawShaderBlurIn(const std::vector<ScreenRect>& rects, const BlurMode& mode
 }
 
 // Stretched over the frame, the layers sum over the cleared frame.
-void drawBlur(const BlurMode& mode, uint32_t texture, const std::vector<ScreenRect>& rects) {
+void drawBlur(const BlurMode& mode, const LayerInsets& insets, uint32_t texture,
+              const std::vector<ScreenRect>& rects) {
     glPushMatrix();
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, texture);
     setOrtho2D();
-    const LayerInsets insets = layerInsets(mode);
     if (blurPath() == BlurPath::Shader) {
         drawShaderBlurIn(rects, mode, insets, texture);
     } else {
@@ -130,15 +129,16 @@ void endCapture(int slot, int mode, float fov) {
     // The one-pass blur writes every pixel it is drawn over, so only the layered sum and the
     // tiles the blur leaves out need the frame cleared.
     std::vector<ScreenRect> rects;
+    const LayerInsets insets = blur ? layerInsets(*blur) : LayerInsets{};
     bool onePass = blur && blurPath() == BlurPath::Shader;
-    if (onePass) rects = litRects(*blur);
+    if (onePass) rects = litRects(*blur, insets);
     if (onePass && !coversFrame(rects)) clearOpaqueBlack();
     glClear(onePass ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, 800, 600);
     glPopMatrix();
     glPushMatrix();
     glBlendFunc(GL_ONE, GL_ONE);
-    if (blur) drawBlur(*blur, captureTextures[slot], rects);
+    if (blur) drawBlur(*blur, insets, captureTextures[slot], rects);
     glBlendFunc(GL_ONE, GL_ONE);
     glPopMatrix();
     setPerspective(fov);
