@@ -1,9 +1,7 @@
-// Reader and drawer of ".kx3" meshes. The reader checks what the format leaves open: counts
+// Reader of ".kx3" meshes. The reader checks what the format leaves open: counts
 // must be non-negative and fit the file, every number must be there and finite, and every
 // face index must name a vertex.
 #include "assets/objfile.h"
-
-#include <GL/gl.h>
 
 #include <cerrno>
 #include <cmath>
@@ -12,7 +10,6 @@
 #include <cstring>
 
 #include "assets/filebytes.h"
-#include "render/emit.h"
 
 namespace {
 struct Cursor {
@@ -73,10 +70,10 @@ bool parseObjectText(const char* text, size_t size, ObjectMesh& mesh, std::strin
                   " bytes";
         return false;
     }
-    mesh.vertices.assign(size_t(vertexCount), Vector3{0, 0, 0});
+    mesh.vertices.assign(size_t(vertexCount), MeshVertex{0, 0, 0});
     mesh.faces.assign(size_t(faceCount), FaceIndices{0, 0, 0});
     for (int64_t i = 0; i < vertexCount; ++i) {
-        Vector3& v = mesh.vertices[size_t(i)];
+        MeshVertex& v = mesh.vertices[size_t(i)];
         if (!readFloat(c, v.x) || !readFloat(c, v.y) || !readFloat(c, v.z)) {
             problem = "vertex " + std::to_string(i) + " is missing or not three finite numbers";
             return false;
@@ -111,11 +108,4 @@ bool loadObjectFile(const std::string& path, ObjectMesh& mesh, std::string& erro
         return false;
     }
     return true;
-}
-
-void drawObjectMesh(const Vector3* vertices, const FaceIndices* faces, uint32_t faceCount) {
-    glBegin(GL_TRIANGLES);
-    for (uint32_t i = 0; i < faceCount; ++i)
-        emitLitTriangle(vertices[faces[i].a], vertices[faces[i].b], vertices[faces[i].c]);
-    glEnd();
 }

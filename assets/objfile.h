@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "render/math.h"
+
+struct MeshVertex {
+    float x, y, z;
+};
 
 struct FaceIndices {
     int32_t a, b, c;
 };
 
 struct ObjectMesh {
-    std::vector<Vector3> vertices;
+    std::vector<MeshVertex> vertices;
     std::vector<FaceIndices> faces;
     uint32_t faceCount = 0;
     uint32_t vertexCount = 0;
@@ -20,5 +23,3 @@ struct ObjectMesh {
 
 bool parseObjectText(const char* text, size_t size, ObjectMesh& mesh, std::string& problem);
 bool loadObjectFile(const std::string& path, ObjectMesh& mesh, std::string& error);
-// Flat-shaded lit triangles, one normal per face (a zero normal for a zero-area face).
-void drawObjectMesh(const Vector3* vertices, const FaceIndices* faces, uint32_t faceCount);

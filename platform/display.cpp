@@ -1,8 +1,8 @@
 // The program's window on SDL2: an OpenGL 2.1 compatibility context (24-bit depth, double
 // buffered), SDL events translated to WindowMessage one at a time, the title, paced buffer
-// swaps and the error box. Fullscreen covers the desktop at its own resolution (no mode
-// switch): the show draws into an offscreen frame of its size, which every swap presents
-// scaled to fit and letterboxed, whatever size the window manager gives the window.
+// swaps and the error box. The window is resizable; fullscreen covers the desktop at its own
+// resolution (no mode switch). The show draws natively at the drawable's size, which the
+// caller reads every frame.
 #include "platform/display.h"
 
 #include <SDL.h>
@@ -31,20 +31,6 @@ const KeyCode kKeyCodes[] = {
 };
 constexpr int kVirtualKeyF1 = 112;
 
-// The GL entry points of the offscreen frame (core since 3.0, an extension in 2.1).
-struct FramebufferCalls {
-    PFNGLGENFRAMEBUFFERSPROC genFramebuffers;
-    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers;
-    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer;
-    PFNGLGENRENDERBUFFERSPROC genRenderbuffers;
-    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers;
-    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer;
-    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus;
-    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer;
-};
-
 struct {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -52,11 +38,7 @@ struct {
     bool fullscreen = false;
     bool closeDelivered = false;   // the close button and the quit event it causes give one Close
     bool quitPending = false;
-    int width = 0, height = 0;     // the show's frame
-    // The show's frame when fullscreen (0 in the window, which is drawn into directly).
-    FramebufferCalls gl = {};
-    GLuint framebuffer = 0;
-    GLuint renderbuffers[2] = {};  // colour, depth
+    int width = 0, height = 0;     // the window's size when it opens (points)
     // Timer pacing where the driver refuses a swap interval.
     bool paced = false;
     Clock::duration framePeriod{};
@@ -77,82 +59,6 @@ int virtualKey(SDL_Keycode key) {
     for (const KeyCode& code : kKeyCodes)
         if (code.sdl == key) return code.virtualKey;
     return -1;
-}
-
-template <typename Call>
-bool loadCall(Call& call, const char* name) {
-    call = reinterpret_cast<Call>(SDL_GL_GetProcAddress(name));
-    return call != nullptr;
-}
-
-bool loadFramebufferCalls() {
-    FramebufferCalls& gl = state.gl;
-    return loadCall(gl.genFramebuffers, "glGenFramebuffers") &&
-           loadCall(gl.deleteFramebuffers, "glDeleteFramebuffers") &&
-           loadCall(gl.bindFramebuffer, "glBindFramebuffer") &&
-           loadCall(gl.genRenderbuffers, "glGenRenderbuffers") &&
-           loadCall(gl.deleteRenderbuffers, "glDeleteRenderbuffers") &&
-           loadCall(gl.bindRenderbuffer, "glBindRenderbuffer") &&
-           loadCall(gl.renderbufferStorage, "glRenderbufferStorage") &&
-           loadCall(gl.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
-           loadCall(gl.checkFramebufferStatus, "glCheckFramebufferStatus") &&
-           loadCall(gl.blitFramebuffer, "glBlitFramebuffer");
-}
-
-// An 800x600 (the show's size) colour + depth target that every frame is drawn into.
-bool createOffscreenFrame() {
-    if (!loadFramebufferCalls()) return false;
-    FramebufferCalls& gl = state.gl;
-    gl.genFramebuffers(1, &state.framebuffer);
-    gl.bindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
-    gl.genRenderbuffers(2, state.renderbuffers);
-    const GLenum formats[2] = {GL_RGBA8, GL_DEPTH_COMPONENT24};
-    const GLenum attachments[2] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
-    for (int i = 0; i < 2; ++i) {
-        gl.bindRenderbuffer(GL_RENDERBUFFER, state.renderbuffers[i]);
-        gl.renderbufferStorage(GL_RENDERBUFFER, formats[i], state.width, state.height);
-        gl.framebufferRenderbuffer(GL_FRAMEBUFFER, attachments[i], GL_RENDERBUFFER,
-                                   state.renderbuffers[i]);
-    }
-    if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
-    glViewport(0, 0, state.width, state.height);
-    return true;
-}
-
-void deleteOffscreenFrame() {
-    if (!state.framebuffer) return;
-    state.gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
-    state.gl.deleteRenderbuffers(2, state.renderbuffers);
-    state.gl.deleteFramebuffers(1, &state.framebuffer);
-    state.framebuffer = 0;
-}
-
-// Copies the offscreen frame to the window, scaled to fit and centred (4:3 kept), black
-// around it; drawing then continues in the offscreen frame.
-void presentOffscreenFrame() {
-    int drawableWidth = 0, drawableHeight = 0;
-    SDL_GL_GetDrawableSize(state.window, &drawableWidth, &drawableHeight);
-    int width = drawableWidth, height = drawableWidth * state.height / state.width;
-    if (height > drawableHeight) {
-        height = drawableHeight;
-        width = drawableHeight * state.width / state.height;
-    }
-    const int x = (drawableWidth - width) / 2, y = (drawableHeight - height) / 2;
-
-    FramebufferCalls& gl = state.gl;
-    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, drawableWidth, drawableHeight);
-    GLfloat clearColour[4];
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
-    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, state.framebuffer);
-    gl.blitFramebuffer(0, 0, state.width, state.height, x, y, x + width, y + height,
-                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    SDL_GL_SwapWindow(state.window);
-    gl.bindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
-    glViewport(0, 0, state.width, state.height);
 }
 
 // Swap interval 1 where the driver allows it; otherwise a timer at the display's refresh rate.
@@ -188,11 +94,13 @@ bool onInvisibleDriver() {
     return false;
 }
 
-// Windowed: the show's size at the top left. Fullscreen: borderless over the whole first
-// display, and flagged fullscreen for the window manager, where there is one.
+// Windowed: the asked size at the top left, resizable. Fullscreen: borderless over the whole
+// first display, and flagged fullscreen for the window manager, where there is one. Both draw
+// at the drawable's own pixels (on HiDPI displays more than the window's points).
 bool createWindow(const char* title, bool fullscreen) {
     SDL_Rect area = {0, 0, state.width, state.height};
-    Uint32 flags = SDL_WINDOW_OPENGL;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!fullscreen) flags |= SDL_WINDOW_RESIZABLE;
     if (fullscreen) {
         if (SDL_GetDisplayBounds(0, &area) != 0) return false;
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
@@ -278,14 +186,6 @@ bool displayOpen(const char* title, int width, int height, bool fullscreen) {
 
     // Fullscreen that cannot be had in any form falls back to the window, silently.
     state.fullscreen = fullscreen && createWindow(title, true);
-    if (state.fullscreen && !createOffscreenFrame()) {
-        deleteOffscreenFrame();
-        SDL_GL_DeleteContext(state.context);
-        SDL_DestroyWindow(state.window);
-        state.context = nullptr;
-        state.window = nullptr;
-        state.fullscreen = false;
-    }
     if (!state.fullscreen && !createWindow(title, false))
         return fail("cannot create an OpenGL 2.1 window");
     SDL_ShowCursor(state.fullscreen ? SDL_DISABLE : SDL_ENABLE);
@@ -311,10 +211,12 @@ void displayPostQuit() { state.quitPending = true; }
 void displaySwap() {
     if (!state.window) return;
     if (state.paced) waitForFrameTick();
-    if (state.framebuffer)
-        presentOffscreenFrame();
-    else
-        SDL_GL_SwapWindow(state.window);
+    SDL_GL_SwapWindow(state.window);
+}
+
+void displayDrawableSize(int* width, int* height) {
+    *width = *height = 0;
+    if (state.window) SDL_GL_GetDrawableSize(state.window, width, height);
 }
 
 void displaySetTitle(const char* text) {
@@ -322,11 +224,8 @@ void displaySetTitle(const char* text) {
     SDL_SetWindowTitle(state.window, text);
 }
 
-
-
 void displayClose() {
     if (state.context) {
-        deleteOffscreenFrame();
         SDL_GL_MakeCurrent(state.window, nullptr);
         SDL_GL_DeleteContext(state.context);
         state.context = nullptr;

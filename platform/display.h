@@ -1,7 +1,7 @@
 // The program's window: an SDL2 window with an OpenGL compatibility context, its message
 // queue translated to WindowMessage, the title, buffer swaps and the error box.
-// The show always draws an 800x600 frame; a fullscreen window of another size shows it
-// scaled and letterboxed.
+// The window is resizable and fullscreen takes the desktop's resolution; the show draws at
+// the drawable's size in pixels.
 #pragma once
 #include <cstdint>
 
@@ -19,6 +19,8 @@ bool displayOpen(const char* title, int width, int height, bool fullscreen);
 bool displayPollMessage(WindowMessage* message);  // at most one message per call
 void displayPostQuit();                           // queues a Quit message
 void displaySwap();
+// The drawable's size in pixels now (0x0 without a window); it changes when the window does.
+void displayDrawableSize(int* width, int* height);
 void displaySetTitle(const char* text);           // does nothing without a window
 void displayClose();
 const char* displayError();                       // why displayOpen failed

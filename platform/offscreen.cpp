@@ -5,6 +5,9 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GL/gl.h>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -47,6 +50,11 @@ bool isExact8888(EGLConfig config) {
 }  // namespace
 
 bool offscreenOpen(int width, int height) {
+    if (width < 1 || height < 1) {
+        std::snprintf(state.error, sizeof state.error, "headless OpenGL: no frame of %dx%d pixels",
+                      width, height);
+        return false;
+    }
     state.display = openDisplay();
     if (state.display == EGL_NO_DISPLAY) return fail("no EGL display");
     if (!eglInitialize(state.display, nullptr, nullptr)) return fail("cannot initialise EGL");
@@ -66,12 +74,38 @@ bool offscreenOpen(int width, int height) {
 
     const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     state.surface = eglCreatePbufferSurface(state.display, chosen, surfaceAttributes);
-    if (state.surface == EGL_NO_SURFACE) return fail("cannot create the pbuffer");
+    if (state.surface == EGL_NO_SURFACE) {
+        char what[96];
+        std::snprintf(what, sizeof what, "cannot create a %dx%d pbuffer", width, height);
+        return fail(what);
+    }
     state.context = eglCreateContext(state.display, chosen, EGL_NO_CONTEXT, nullptr);
     if (state.context == EGL_NO_CONTEXT) return fail("cannot create the context");
     if (!eglMakeCurrent(state.display, state.surface, state.surface, state.context))
         return fail("cannot make the context current");
     return true;
+}
+
+bool offscreenLargestFrame(int* width, int* height) {
+    if (!offscreenOpen(1, 1)) return false;
+    EGLConfig config = nullptr;
+    EGLint id = 0, count = 0, pbufferWidth = 0, pbufferHeight = 0;
+    eglQueryContext(state.display, state.context, EGL_CONFIG_ID, &id);
+    const EGLint byId[] = {EGL_CONFIG_ID, id, EGL_NONE};
+    eglChooseConfig(state.display, byId, &config, 1, &count);
+    if (count == 1) {
+        eglGetConfigAttrib(state.display, config, EGL_MAX_PBUFFER_WIDTH, &pbufferWidth);
+        eglGetConfigAttrib(state.display, config, EGL_MAX_PBUFFER_HEIGHT, &pbufferHeight);
+    }
+    GLint viewport[2] = {0, 0}, texture = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    offscreenClose();
+    // The capture square is at most the picture's height, so a texture limit caps the height.
+    *width = pbufferWidth > 0 ? std::min(pbufferWidth, viewport[0]) : viewport[0];
+    *height = pbufferHeight > 0 ? std::min(pbufferHeight, viewport[1]) : viewport[1];
+    *height = std::min(*height, texture);
+    return *width > 0 && *height > 0;
 }
 
 void offscreenClose() {

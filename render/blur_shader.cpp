@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "render/frame.h"
+
 namespace {
 constexpr int kMaxLayers = 50;
 
@@ -139,11 +141,11 @@ void drawShaderBlur(int layers, const float* insets, float layerAlpha, uint32_t 
     glTexCoord2f(0, 0);
     glVertex2f(0, 0);
     glTexCoord2f(0, 1);
-    glVertex2f(0, 600);
+    glVertex2f(0, kOverlayHeight);
     glTexCoord2f(1, 1);
-    glVertex2f(800, 600);
+    glVertex2f(kOverlayWidth, kOverlayHeight);
     glTexCoord2f(1, 0);
-    glVertex2f(800, 0);
+    glVertex2f(kOverlayWidth, 0);
     glEnd();
     glUseProgram(0);
 }

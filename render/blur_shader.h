@@ -12,5 +12,5 @@ bool blurShaderAvailable();
 void setBlurPath(BlurPath path);  // Shader falls back to Layered without GLSL 1.30
 BlurPath blurPath();
 
-// Draws the blur of `texture` over the whole 800x600 frame with blending off.
+// Draws the blur of `texture` over the whole picture with blending off.
 void drawShaderBlur(int layers, const float* insets, float layerAlpha, uint32_t texture);

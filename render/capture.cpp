@@ -1,7 +1,8 @@
-// Capture and zoom blur: the scene is drawn into the lower-left 512x512 of the back buffer,
-// copied into captureTextures[slot], and composited over the cleared frame as a stack of
+// Capture and zoom blur: the scene is drawn into the capture square at the picture's lower-left
+// corner (512x512 at 800x600), copied into captureTextures[slot], and composited over the
+// cleared picture as a stack of
 // progressively magnified additive layers. The one-pass shader blur is drawn only over the
-// tiles the capture's lit pixels can reach. Also the full-frame colour inversion.
+// tiles the capture's lit pixels can reach. Also the picture's colour inversion.
 // Leaves texturing on, blending off, the depth test on and the given perspective.
 #include "render/capture.h"
 
@@ -11,10 +12,14 @@
 
 #include "render/blur_shader.h"
 #include "render/blur_tiles.h"
+#include "render/emit.h"
+#include "render/frame.h"
 #include "render/scenedata.h"
-#include "shell/overlays.h"
+#include "render/overlays.h"
 
 namespace {
+int capturedEdge[1];  // the size each capture texture was last given
+
 struct BlurMode {
     int code;
     int layers;
@@ -34,6 +39,7 @@ const BlurMode* findBlurMode(int code) {
     return nullptr;
 }
 
+// Layer quads span the overlay space, which the viewport maps onto the picture.
 void drawLayer(float a, float alpha) {
     float b = 1 - a;
     glColor4f(1, 1, 1, alpha);
@@ -42,11 +48,11 @@ void drawLayer(float a, float alpha) {
     glTexCoord2f(a, a);
     glVertex2f(0, 0);
     glTexCoord2f(a, b);
-    glVertex2f(0, 600);
+    glVertex2f(0, kOverlayHeight);
     glTexCoord2f(b, b);
-    glVertex2f(800, 600);
+    glVertex2f(kOverlayWidth, kOverlayHeight);
     glTexCoord2f(b, a);
-    glVertex2f(800, 0);
+    glVertex2f(kOverlayWidth, 0);
     glEnd();
     glPopMatrix();
 }
@@ -63,14 +69,36 @@ LayerInsets layerInsets(const BlurMode& mode) {
 }
 
 // The frame rectangles the blur of the capture just drawn can light, from its pixels.
+// Rectangles are in picture pixels.
 std::vector<ScreenRect> litRects(const BlurMode& mode, const LayerInsets& insets) {
-    static std::vector<uint8_t> pixels(size_t(captureSize) * captureSize * 4);
-    glReadPixels(0, 0, captureSize, captureSize, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
-    return blurRects(pixels.data(), captureSize, insets.values, mode.layers, {800, 600});
+    const FrameLayout& frame = frameLayout();
+    const int edge = frame.captureEdge;
+    static std::vector<uint8_t> pixels;
+    pixels.resize(size_t(edge) * edge * 4);
+    glReadPixels(frame.pictureX, frame.pictureY, edge, edge, GL_BGRA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    return blurRects(pixels.data(), edge, insets.values, mode.layers,
+                     {frame.pictureWidth, frame.pictureHeight});
 }
 
-bool coversFrame(const std::vector<ScreenRect>& rects) {
-    return rects.size() == 1 && rects[0].width == 800 && rects[0].height == 600;
+bool coversPicture(const std::vector<ScreenRect>& rects) {
+    const FrameLayout& frame = frameLayout();
+    return rects.size() == 1 && rects[0].width == frame.pictureWidth &&
+           rects[0].height == frame.pictureHeight;
+}
+
+// The texture keeps its storage while the capture keeps its size: copying then replaces all of
+// level 0 without allocating it again. A new size (the frame was resized) allocates anew.
+void copyCapture(int slot) {
+    const FrameLayout& frame = frameLayout();
+    const int edge = frame.captureEdge;
+    glBindTexture(GL_TEXTURE_2D, captureTextures[slot]);
+    if (capturedEdge[slot] == edge) {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, frame.pictureX, frame.pictureY, edge, edge);
+    } else {
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, frame.pictureX, frame.pictureY, edge, edge, 0);
+        capturedEdge[slot] = edge;
+    }
 }
 
 // The shader writes opaque pixels; where it is not drawn the frame must hold the same black.
@@ -85,9 +113,10 @@ void clearOpaqueBlack() {
 void drawShaderBlurIn(const std::vector<ScreenRect>& rects, const BlurMode& mode,
                       const LayerInsets& insets, uint32_t texture) {
     glDisable(GL_BLEND);  // the shader writes the saturated sum itself
+    const FrameLayout& frame = frameLayout();
     glEnable(GL_SCISSOR_TEST);
     for (const ScreenRect& rect : rects) {
-        glScissor(rect.x, rect.y, rect.width, rect.height);
+        glScissor(frame.pictureX + rect.x, frame.pictureY + rect.y, rect.width, rect.height);
         drawShaderBlur(mode.layers, insets.values, mode.layerAlpha, texture);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -114,17 +143,21 @@ void drawBlur(const BlurMode& mode, const LayerInsets& insets, uint32_t texture,
 }
 }  // namespace
 
+void createCaptureTextures() {
+    const int edge = frameLayout().captureEdge;
+    createRenderTexture(captureTextures, edge, 3, GL_RGB, 0);
+    capturedEdge[0] = edge;
+}
+
 void beginCapture(float fov) {
     setPerspective(fov);
     glPushMatrix();
-    glViewport(0, 0, captureSize, captureSize);
+    const FrameLayout& frame = frameLayout();
+    glViewport(frame.pictureX, frame.pictureY, frame.captureEdge, frame.captureEdge);
 }
 
 void endCapture(int slot, int mode, float fov) {
-    // The capture texture was made 512x512 RGB at start-up: copying into it replaces all of
-    // level 0 without allocating it again.
-    glBindTexture(GL_TEXTURE_2D, captureTextures[slot]);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, captureSize, captureSize);
+    copyCapture(slot);
     const BlurMode* blur = findBlurMode(mode);
     // The one-pass blur writes every pixel it is drawn over, so only the layered sum and the
     // tiles the blur leaves out need the frame cleared.
@@ -132,9 +165,9 @@ void endCapture(int slot, int mode, float fov) {
     const LayerInsets insets = blur ? layerInsets(*blur) : LayerInsets{};
     bool onePass = blur && blurPath() == BlurPath::Shader;
     if (onePass) rects = litRects(*blur, insets);
-    if (onePass && !coversFrame(rects)) clearOpaqueBlack();
+    if (onePass && !coversPicture(rects)) clearOpaqueBlack();
     glClear(onePass ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glViewport(0, 0, 800, 600);
+    setPictureViewport();
     glPopMatrix();
     glPushMatrix();
     glBlendFunc(GL_ONE, GL_ONE);

@@ -8,7 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/overlays.h"
+#include "render/frame.h"
+#include "render/overlays.h"
 
 LatticeBlend latticeBlend;
 
@@ -90,7 +91,12 @@ bool doubledMatchesTwice(const std::vector<uint8_t>& pixels) {
 
 void measureLatticeBlend() {
     LatticeBlend& blend = latticeBlend;
-    glViewport(0, 0, 800, 600);
+    blend.exact = false;
+    const FrameLayout& frame = frameLayout();
+    // A frame too small for the bands keeps every face of every cube.
+    if (frame.width < kRowLength || frame.height < kBands * kBandRows) return;
+    // One overlay unit per pixel, so each point falls at the centre of its own pixel.
+    glViewport(0, 0, kOverlayWidth, kOverlayHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     setOrtho2D();
     glDisable(GL_LIGHTING);
@@ -117,5 +123,6 @@ void measureLatticeBlend() {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    setPictureViewport();
     setPerspective(90);
 }

@@ -7,9 +7,10 @@
 #include "assets/datapath.h"
 #include "assets/packfiles.h"
 #include "render/blur_shader.h"
+#include "render/capture.h"
 #include "render/emit.h"
 #include "render/lattice_blend.h"
-#include "shell/overlays.h"
+#include "render/overlays.h"
 
 std::vector<Vector3> lampBaseMesh, lampNeckMesh, lampPoleMesh, lampShadeMesh;
 ObjectMesh campferObject, hoseObject;
@@ -124,7 +125,7 @@ bool buildSceneData(std::string& error) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    createRenderTexture(captureTextures, captureSize, 3, GL_RGB, 0);
+    createCaptureTextures();
     initBlurShader();
     measureLatticeBlend();
     glDisable(GL_COLOR_MATERIAL);

@@ -19,7 +19,6 @@ extern std::vector<Vector3> lampBaseMesh, lampNeckMesh, lampPoleMesh, lampShadeM
 extern ObjectMesh campferObject, hoseObject;
 extern std::vector<Vector3> sphereGridLarge, sphereGridSmall;
 
-constexpr int captureSize = 512;
 extern uint32_t captureTextures[1];
 
 // Light presets by character code: 'v', 'b', 'i', 'o'. Each ends with lighting enabled.

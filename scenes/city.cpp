@@ -9,7 +9,7 @@
 #include "render/camera.h"
 #include "render/emit.h"
 #include "scenes/streetlamp.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 
 namespace {
 // First showing: windows 0 and 1 (down from above onto the crossing); second showing:

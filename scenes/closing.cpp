@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "render/capture.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 
 namespace {
 struct EndLetter {

@@ -10,7 +10,7 @@
 
 #include "render/emit.h"
 #include "scenes/particles.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 
 namespace {
 constexpr float kCameraDistance = 200;

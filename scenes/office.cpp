@@ -11,8 +11,8 @@
 #include "render/scenedata.h"
 #include "scenes/door.h"
 #include "scenes/storey.h"
-#include "shell/overlays.h"
-#include "shell/show.h"
+#include "render/overlays.h"
+#include "render/show_state.h"
 
 namespace {
 // Camera windows in local ms, [start, end), with the eye's and the target's control

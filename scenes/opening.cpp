@@ -7,8 +7,8 @@
 #include <GL/gl.h>
 
 #include "render/random.h"
-#include "shell/overlays.h"
-#include "shell/show.h"
+#include "render/overlays.h"
+#include "render/show_state.h"
 
 namespace {
 struct TitleWord {

@@ -7,7 +7,7 @@
 #include <GL/gl.h>
 
 #include "render/random.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 
 namespace {
 constexpr float kRandomScale = 3.0518509e-05f;  // 1/32767: a draw becomes 0..1

@@ -11,7 +11,7 @@
 #include "render/emit.h"
 #include "render/scenedata.h"
 #include "scenes/sphere.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 
 namespace {
 
@@ -74,13 +74,12 @@ void drawObjectGroup() {
     glRotatef(90, 1, 0, 0);
     glPushMatrix();
     glEnable(GL_LIGHT1);
-    drawObjectMesh(campferObject.vertices.data(), campferObject.faces.data(),
-                   campferObject.faceCount);
+    drawObjectMesh(campferObject);
     glDisable(GL_LIGHT1);
     glEnable(GL_LIGHT2);
-    drawObjectMesh(hoseObject.vertices.data(), hoseObject.faces.data(), hoseObject.faceCount);
+    drawObjectMesh(hoseObject);
     glRotatef(180, 0, 0, 1);
-    drawObjectMesh(hoseObject.vertices.data(), hoseObject.faces.data(), hoseObject.faceCount);
+    drawObjectMesh(hoseObject);
     glDisable(GL_LIGHT2);
     glPopMatrix();
     glRotatef(-90, 1, 0, 0);

@@ -6,7 +6,7 @@
 #include <GL/gl.h>
 
 #include "render/emit.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 
 namespace {
 // Slots of officeTextures.

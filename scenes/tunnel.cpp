@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "render/camera.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 
 namespace {
 constexpr int kOutlinePoints = 50;  // points around each ring's outline

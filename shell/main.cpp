@@ -15,10 +15,11 @@
 #include "assets/packfiles.h"
 #include "platform/display.h"
 #include "platform/music.h"
-#include "shell/overlays.h"
-#include "shell/show.h"
+#include "render/overlays.h"
+#include "render/show_state.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
+#include "shell/title.h"
 #include "shell/window.h"
 
 #ifndef OSTREL_FULLSCREEN
@@ -52,6 +53,7 @@ void changeToProgramDirectory(const char* argv0) {
 }
 
 void showLoadingFrame() {
+    fitFrameToWindow();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     drawLoadingImage();
@@ -62,6 +64,7 @@ void showLoadingFrame() {
 void playIntro() {
     const auto start = std::chrono::steady_clock::now();
     while (musicTime < kIntroMs) {
+        fitFrameToWindow();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glLoadIdentity();
         setPerspective(90);
@@ -90,6 +93,7 @@ void runShow() {
                 done = true;
             } else {
                 musicTime = musicPositionMs();
+                fitFrameToWindow();
                 if (renderFrame() == 0) done = true;
                 displaySwap();
             }

@@ -9,7 +9,7 @@
 #include "assets/settings.h"
 #include "assets/tga.h"
 #include "scenes/particles.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 
 namespace {
 // Where each loaded image goes, in load order: a single handle, a table slot, or both.

@@ -15,8 +15,8 @@
 #include "scenes/pulse.h"
 #include "scenes/room.h"
 #include "scenes/tunnel.h"
-#include "shell/overlays.h"
-#include "shell/show.h"
+#include "render/overlays.h"
+#include "render/show_state.h"
 
 int32_t creditsTime = 0;
 

@@ -4,6 +4,7 @@
 #include "shell/window.h"
 
 #include "platform/music.h"
+#include "render/frame.h"
 #include "render/scenedata.h"
 
 uint8_t keys[256] = {};
@@ -16,12 +17,20 @@ bool createGLWindow(const char* title, int width, int height, int /*bits*/, bool
         error = std::string("Error!\nCan't open the window\n") + displayError();
         return false;
     }
+    fitFrameToWindow();
     if (buildSceneData(error)) return true;
     caption = kObjectErrorCaption;
     return false;
 }
 
 void killGLWindow() { displayClose(); }
+
+void fitFrameToWindow() {
+    int width = 0, height = 0;
+    displayDrawableSize(&width, &height);
+    setFrameSize(width, height);
+    setPictureViewport();
+}
 
 void windowProc(const WindowMessage& message) {
     switch (message.kind) {

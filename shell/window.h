@@ -15,4 +15,7 @@ extern uint8_t windowActive;  // 0 while minimised; the main loop draws only whi
 bool createGLWindow(const char* title, int width, int height, int bits, bool fullscreen,
                     std::string& error, const char*& caption);
 void killGLWindow();
+// Takes the drawable's current size as the frame's and sets the viewport on its picture; the
+// main loop calls it before every frame, so a resized window is drawn at its new size at once.
+void fitFrameToWindow();
 void windowProc(const WindowMessage& message);

@@ -7,7 +7,7 @@
 #include "render/blur_shader.h"
 #include "render/capture.h"
 #include "render/random.h"
-#include "shell/overlays.h"
+#include "render/overlays.h"
 #include "tests/support/gl_test.h"
 
 namespace {

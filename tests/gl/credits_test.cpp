@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "scenes/credits.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 #include "tests/support/gl_test.h"
 
 namespace {

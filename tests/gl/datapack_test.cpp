@@ -13,6 +13,7 @@
 
 #include "assets/datapath.h"
 #include "assets/objfile.h"
+#include "render/math.h"
 #include "assets/packfiles.h"
 #include "assets/tga.h"
 
@@ -106,7 +107,10 @@ TEST(DataPack, MeshesAreClosedOutwardAndSizedForTheRoom) {
             ASSERT_TRUE(f.a >= 0 && f.b >= 0 && f.c >= 0 && uint32_t(f.a) < mesh.vertexCount &&
                         uint32_t(f.b) < mesh.vertexCount && uint32_t(f.c) < mesh.vertexCount)
                 << path;
-            const Vector3 &p = mesh.vertices[f.a], &q = mesh.vertices[f.b], &r = mesh.vertices[f.c];
+            const auto point = [&mesh](int32_t i) {
+                return vecSet(mesh.vertices[i].x, mesh.vertices[i].y, mesh.vertices[i].z);
+            };
+            const Vector3 p = point(f.a), q = point(f.b), r = point(f.c);
             Vector3 n = vecCross(vecSub(q, p), vecSub(r, p));
             EXPECT_GT(std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z), 1e-7) << path << ": flat face";
             volume += (p.x * (q.y * r.z - q.z * r.y) - p.y * (q.x * r.z - q.z * r.x) +
@@ -120,7 +124,7 @@ TEST(DataPack, MeshesAreClosedOutwardAndSizedForTheRoom) {
             if (uses != 1 || edges.count({edge.second, edge.first}) == 0) ++unmatched;
         EXPECT_EQ(unmatched, 0) << path << ": edges not shared by exactly two faces";
         EXPECT_GT(volume, 0) << path << ": wound inwards";
-        for (const Vector3& v : mesh.vertices)
+        for (const MeshVertex& v : mesh.vertices)
             reach = std::max(reach, double(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z)));
         EXPECT_LT(reach, 1.9) << path << ": reaches into the neighbouring group";
     }

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "render/capture.h"
-#include "shell/overlays.h"
+#include "render/overlays.h"
 #include "tests/support/gl_test.h"
 
 namespace {

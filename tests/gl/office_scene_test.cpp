@@ -10,7 +10,7 @@
 
 #include "scenes/office.h"
 #include "scenes/storey.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 #include "tests/support/gl_test.h"
 
 namespace {

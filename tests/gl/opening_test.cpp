@@ -9,7 +9,7 @@
 
 #include "render/random.h"
 #include "scenes/opening.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 #include "tests/support/feedback.h"
 #include "tests/support/gl_test.h"
 

@@ -7,7 +7,7 @@
 
 #include "render/random.h"
 #include "scenes/particles.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 
 namespace {
 constexpr float kStep = 0.02f;

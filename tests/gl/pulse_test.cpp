@@ -8,10 +8,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "render/frame.h"
 #include "render/random.h"
 #include "render/scenedata.h"
 #include "scenes/pulse.h"
-#include "shell/overlays.h"
+#include "render/overlays.h"
 #include "tests/support/gl_test.h"
 
 namespace {
@@ -27,6 +28,7 @@ const float kBoxCorners[6][4][3] = {
 };
 
 constexpr uint8_t kMarker[3] = {10, 20, 30};
+const int captureSize = frameLayout().captureEdge;
 
 // Fills the capture texture with a marker colour; a blurred frame overwrites it.
 void markCaptureTexture() {

@@ -6,7 +6,7 @@
 
 #include "render/scenedata.h"
 #include "scenes/room.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 #include "tests/support/feedback.h"
 #include "tests/support/vector_expect.h"
 

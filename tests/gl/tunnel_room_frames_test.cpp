@@ -10,8 +10,8 @@
 #include "render/scenedata.h"
 #include "scenes/room.h"
 #include "scenes/tunnel.h"
-#include "shell/overlays.h"
-#include "shell/show.h"
+#include "render/overlays.h"
+#include "render/show_state.h"
 #include "tests/support/gl_test.h"
 
 namespace {

@@ -1,14 +1,17 @@
 // Frame read-back and stand-in textures for GL tests.
 #include <GL/gl.h>
 
-#include "shell/show.h"
+#include "render/frame.h"
+#include "render/show_state.h"
 #include "shell/timeline.h"
 #include "tests/support/gl_test.h"
 
 Frame readFrame() {
-    Frame frame{800, 600, std::vector<uint8_t>(800 * 600 * 3)};
+    const FrameLayout& layout = frameLayout();
+    Frame frame{layout.width, layout.height,
+                std::vector<uint8_t>(size_t(layout.width) * layout.height * 3)};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.data());
+    glReadPixels(0, 0, layout.width, layout.height, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.data());
     return frame;
 }
 

@@ -11,7 +11,7 @@ struct Frame {
     const uint8_t* at(int x, int y) const { return &rgb[(size_t(y) * width + x) * 3]; }
 };
 
-Frame readFrame();                       // the whole 800x600 back buffer
+Frame readFrame();                       // the whole frame (800x600 unless a test resized it)
 // Draws the show at music time t exactly as the player would (renderFrame).
 void renderShowAt(int32_t t);
 // A one-colour stand-in texture (nearest filtering), so tests can tell surfaces apart.

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "scenes/credits.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 
 namespace {
 struct Stretch {

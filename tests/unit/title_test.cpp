@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/overlays.h"
+#include "shell/title.h"
 
 TEST(Title, FormatsTimeCreditsTimeAndRate) {
     struct Case { int32_t ms, bracket; float fps; const char* expected; };

@@ -21,6 +21,7 @@ struct QueuedFrame {
 struct {
     FrameSink sink = FrameSink::PngFolder;
     std::string folder;
+    int width = 0, height = 0;
     std::deque<QueuedFrame> waiting;
     bool closing = false, abort = false, failed = false;
     std::string error;
@@ -33,7 +34,7 @@ bool writeOne(const QueuedFrame& frame, std::string& error) {
     if (state.sink == FrameSink::Video) return videoWriteFrame(frame.rgb.data(), error);
     char name[32];
     std::snprintf(name, sizeof name, "/frame_%06zu.png", frame.index);
-    return writePngRgb(state.folder + name, 800, 600, frame.rgb.data(), true, error);
+    return writePngRgb(state.folder + name, state.width, state.height, frame.rgb.data(), true, error);
 }
 
 void writerLoop() {
@@ -58,9 +59,11 @@ void writerLoop() {
 }
 }  // namespace
 
-void frameQueueStart(FrameSink sink, const std::string& pngFolder) {
+void frameQueueStart(FrameSink sink, const std::string& pngFolder, int width, int height) {
     state.sink = sink;
     state.folder = pngFolder;
+    state.width = width;
+    state.height = height;
     state.writer = std::thread(writerLoop);
 }
 

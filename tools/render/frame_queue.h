@@ -8,7 +8,8 @@
 
 enum class FrameSink { PngFolder, Video };
 
-void frameQueueStart(FrameSink sink, const std::string& pngFolder);
+// Frames are width x height RGB.
+void frameQueueStart(FrameSink sink, const std::string& pngFolder, int width, int height);
 // Queues a frame (rows bottom first); false once the writer has failed.
 bool frameQueuePush(size_t index, std::vector<uint8_t>&& rgb);
 // Waits for the queued frames to be written (or, when `abort` is set, drops them).

@@ -15,9 +15,10 @@
 #include "assets/packfiles.h"
 #include "platform/offscreen.h"
 #include "render/blur_shader.h"
+#include "render/frame.h"
 #include "render/scenedata.h"
 #include "scenes/pulse.h"
-#include "shell/show.h"
+#include "render/show_state.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
 #include "tools/common/png_writer.h"
@@ -65,11 +66,12 @@ bool startShow(const RenderOptions& options, std::string& error) {
         error = dataRoot + ": data folder not found";
         return false;
     }
-    if (!offscreenOpen(800, 600)) {
+    if (!offscreenOpen(options.width, options.height)) {
         error = offscreenError();
         return false;
     }
-    glViewport(0, 0, 800, 600);
+    setFrameSize(options.width, options.height);
+    glViewport(0, 0, options.width, options.height);
     if (!buildSceneData(error) || !loadShowSettings(error) || !loadLoadingImage(error) ||
         !loadShowTextures(error))
         return false;
@@ -80,10 +82,25 @@ bool startShow(const RenderOptions& options, std::string& error) {
 }
 
 std::vector<uint8_t> readFramePixels() {
-    std::vector<uint8_t> rgb(800 * 600 * 3);
+    const FrameLayout& frame = frameLayout();
+    std::vector<uint8_t> rgb(size_t(frame.width) * frame.height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     return rgb;
+}
+
+// A size the GL here cannot draw is refused before anything is started.
+bool checkFrameSize(const RenderOptions& options, std::string& error) {
+    int largestWidth = 0, largestHeight = 0;
+    if (!offscreenLargestFrame(&largestWidth, &largestHeight)) {
+        error = offscreenError();
+        return true;  // opening the real frame reports the trouble with exit 1
+    }
+    if (options.width <= largestWidth && options.height <= largestHeight) return true;
+    error = "--size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+            " is larger than this OpenGL can draw (at most " + std::to_string(largestWidth) + "x" +
+            std::to_string(largestHeight) + ")";
+    return false;
 }
 
 // On a terminal the progress line rewrites itself twice a second; into a file or pipe it is a
@@ -120,6 +137,8 @@ int fail(const std::string& error, int status) {
 
 int run(const RenderOptions& options) {
     std::string error;
+    if (!checkFrameSize(options, error)) return fail(error, 2);
+    error.clear();
     if (!startShow(options, error)) return fail(error, 1);
     int32_t from = options.from, to = options.to;
     if (options.at >= 0) {
@@ -131,11 +150,13 @@ int run(const RenderOptions& options) {
     Output output = chooseOutput(options, times.size(), error);
     if (!error.empty()) return fail(error, 2);
     if (output == Output::Video) {
-        VideoRequest request{options.video, dataPath(kMusicPath), options.fps, from, times.size()};
+        VideoRequest request{options.video, dataPath(kMusicPath), options.fps,      from,
+                             times.size(),  options.width,          options.height};
         if (!videoOpen(request, error)) return fail(error, 1);
     }
     if (output == Output::Video || output == Output::PngFolder)
-        frameQueueStart(output == Output::Video ? FrameSink::Video : FrameSink::PngFolder, options.png);
+        frameQueueStart(output == Output::Video ? FrameSink::Video : FrameSink::PngFolder, options.png,
+                        options.width, options.height);
     signal(SIGINT, onInterrupt);
     signal(SIGTERM, onInterrupt);
 
@@ -154,7 +175,8 @@ int run(const RenderOptions& options) {
             queueFailed = !frameQueuePush(i, readFramePixels());
         if (output == Output::LastPng && i + 1 == times.size()) {
             std::vector<uint8_t> rgb = readFramePixels();
-            if (!writePngRgb(options.png, 800, 600, rgb.data(), true, error)) return fail(error, 1);
+            if (!writePngRgb(options.png, options.width, options.height, rgb.data(), true, error))
+                return fail(error, 1);
         }
         auto progressEvery = std::chrono::milliseconds(isatty(2) ? 500 : 10000);
         if (!options.quiet && Clock::now() - lastProgress > progressEvery) {

@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "render/frame.h"
 #include "shell/timeline.h"
 
 const char* const kRenderUsage =
-    "usage: ostrel_render [--data DIR] [--fps N] [--from MS] [--to MS] [--at MS]\n"
+    "usage: ostrel_render [--data DIR] [--fps N] [--from MS] [--to MS] [--at MS] [--size WxH]\n"
     "                     [--png PATH] [--video FILE] [--bench] [--blur shader|layered]\n"
     "                     [--lattice front-faces|all-faces] [--quiet]\n"
     "Renders the show offline on a fixed clock: frame i shows music time from + i*1000/fps.\n"
@@ -16,6 +17,8 @@ const char* const kRenderUsage =
     "  --fps N       frames per second of the fixed clock, 1..1000 (default 60)\n"
     "  --from MS     first music time (default 0); --to MS last music time (default 160704)\n"
     "  --at MS       render from the start of the scene holding MS up to MS, keep the last frame\n"
+    "  --size WxH    frame size in pixels (default 800x600); the 4:3 picture is centred in it\n"
+    "                with black bars where the aspect differs; a video needs even sizes\n"
     "  --png PATH    a PNG file for one frame, or a folder for frame_NNNNNN.png files\n"
     "  --video FILE  encode the frames and the music to a video file with ffmpeg\n"
     "  --bench       print per-scene frame times (median, p95, max) and the overall fps\n"
@@ -58,6 +61,15 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
         if (arg == "--bench") { options.bench = true; continue; }
         if (arg == "--quiet") { options.quiet = true; continue; }
         if (arg == "--help" || arg == "-h") { options.help = true; continue; }
+        if (arg == "--size") {
+            if (i + 1 >= argc || !parseFrameSize(argv[i + 1], options.width, options.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, both at least 1, as in 1920x1080" +
+                        (i + 1 < argc ? std::string(", not '") + argv[i + 1] + "'" : std::string());
+                return false;
+            }
+            ++i;
+            continue;
+        }
         bool known = false;
         for (const NumberOption& number : kNumbers) {
             if (arg != number.name) continue;
@@ -105,6 +117,11 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
     }
     if (options.from > options.to) {
         error = "--from " + std::to_string(options.from) + " is after --to " + std::to_string(options.to);
+        return false;
+    }
+    if (!options.video.empty() && (options.width % 2 || options.height % 2)) {
+        error = "--size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                ": a video needs an even width and height (its colour is stored at half size)";
         return false;
     }
     if (options.at >= 0 && options.png.empty() && !options.bench) {

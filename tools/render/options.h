@@ -6,6 +6,7 @@
 struct RenderOptions {
     std::string dataDir;   // empty: "data" beside the program
     int fps = 60;
+    int width = 800, height = 600;  // --size WxH
     int32_t from = 0;
     int32_t to = 160704;
     int32_t at = -1;       // -1: no single frame asked for

@@ -17,9 +17,8 @@
 #include <vector>
 
 namespace {
-constexpr size_t kFrameBytes = 800 * 600 * 3;
-
 struct {
+    size_t frameBytes = 0;
     pid_t child = -1;
     int pipe = -1;
     std::string partialPath, finalPath, logPath;
@@ -107,7 +106,9 @@ bool videoOpen(const VideoRequest& request, std::string& error) {
     }
     state.logPath = logTemplate;
 
-    const std::string size = "800x600", rate = std::to_string(request.fps);
+    state.frameBytes = size_t(request.width) * request.height * 3;
+    const std::string size = std::to_string(request.width) + "x" + std::to_string(request.height);
+    const std::string rate = std::to_string(request.fps);
     const std::string start = seconds(request.fromMs);
     const std::string length = seconds(int64_t(request.frameCount) * 1000 / request.fps);
     // x264's veryfast preset at CRF 16 keeps the encoder up with the renderer on two cores; next
@@ -160,8 +161,8 @@ bool videoOpen(const VideoRequest& request, std::string& error) {
 
 bool videoWriteFrame(const uint8_t* rgb, std::string& error) {
     size_t done = 0;
-    while (done < kFrameBytes) {
-        ssize_t wrote = write(state.pipe, rgb + done, kFrameBytes - done);
+    while (done < state.frameBytes) {
+        ssize_t wrote = write(state.pipe, rgb + done, state.frameBytes - done);
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote <= 0) {
             error = "ffmpeg stopped while encoding " + state.finalPath;

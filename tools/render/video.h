@@ -12,10 +12,11 @@ struct VideoRequest {
     int fps = 60;
     int32_t fromMs = 0;     // music time of the first frame
     size_t frameCount = 0;
+    int width = 800, height = 600;  // even, as the encoder's half-size colour needs
 };
 
 bool videoOpen(const VideoRequest& request, std::string& error);
-// Writes one 800x600 frame, rows bottom first (as glReadPixels gives them).
+// Writes one frame of the asked size, rows bottom first (as glReadPixels gives them).
 bool videoWriteFrame(const uint8_t* rgb, std::string& error);
 // Finishes the encode and moves the file to its final name.
 bool videoFinish(std::string& error);

@@ -1,5 +1,5 @@
 // The process-wide show state, all zero until start-up fills it.
-#include "shell/show.h"
+#include "render/show_state.h"
 
 int32_t musicTime = 0;
 int32_t frameCount = 0;

@@ -1,17 +1,13 @@
-// Projections, the full-screen fade quad, the loading image and the title line. Overlays use
-// an 800x600 orthographic space with the origin at the bottom left, quads at depth 0.
-#include "shell/overlays.h"
+// Projections, the full-picture fade quad and the loading image. Overlays use an 800x600
+// orthographic space with the origin at the bottom left, quads at depth 0; the viewport maps
+// it onto the picture, whatever the frame's size.
+#include "render/overlays.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cmath>
-#include <cstdio>
-#include <vector>
-
-#include "platform/display.h"
-#include "shell/show.h"
-#include "shell/timeline.h"
+#include "render/frame.h"
+#include "render/show_state.h"
 
 namespace {
 void setProjection(float fov, float nearPlane, float farPlane) {
@@ -27,16 +23,16 @@ void setProjection(float fov, float nearPlane, float farPlane) {
 void emitScreenQuad() {
     glBegin(GL_QUADS);
     glVertex2f(0, 0);
-    glVertex2f(0, 600);
-    glVertex2f(800, 600);
-    glVertex2f(800, 0);
+    glVertex2f(0, kOverlayHeight);
+    glVertex2f(kOverlayWidth, kOverlayHeight);
+    glVertex2f(kOverlayWidth, 0);
     glEnd();
 }
 
 void setOrtho2D() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, 800, 0, 600, 0, 1);
+    glOrtho(0, kOverlayWidth, 0, kOverlayHeight, 0, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
@@ -73,24 +69,13 @@ void drawLoadingImage() {
     glTexCoord2f(0, 1);
     glVertex2f(0, 0);
     glTexCoord2f(0, 0);
-    glVertex2f(0, 600);
+    glVertex2f(0, kOverlayHeight);
     glTexCoord2f(1, 0);
-    glVertex2f(800, 600);
+    glVertex2f(kOverlayWidth, kOverlayHeight);
     glTexCoord2f(1, 1);
-    glVertex2f(800, 0);
+    glVertex2f(kOverlayWidth, 0);
     glEnd();
     glPopMatrix();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-}
-
-void formatTitle(char* buffer, size_t size, int32_t ms, int32_t bracket, float fps) {
-    double shown = std::isfinite(fps) ? double(fps) : 0.0;  // musicTime 0 gives no rate yet
-    std::snprintf(buffer, size, "Ostrel | %d ms [%d] | %3.0f fps | by Vantor", ms, bracket, shown);
-}
-
-void updateTitle(int32_t ms, float fps) {
-    std::vector<char> buffer(4096);
-    formatTitle(buffer.data(), buffer.size(), ms, creditsTime, fps);
-    displaySetTitle(buffer.data());
 }
