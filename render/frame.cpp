@@ -12,7 +12,10 @@
 namespace {
 constexpr int kCaptureEdgeAtOverlayHeight = 512;
 
-FrameLayout current = layoutFrame(kOverlayWidth, kOverlayHeight);
+// Constant-initialised (what layoutFrame gives for 800x600), so code that runs before main
+// already sees the default frame.
+FrameLayout current{kOverlayWidth, kOverlayHeight, 0, 0, kOverlayWidth, kOverlayHeight,
+                    kCaptureEdgeAtOverlayHeight};
 }  // namespace
 
 FrameLayout layoutFrame(int width, int height) {

@@ -15,6 +15,10 @@ png_size() {  # prints "width height" from the PNG's IHDR chunk
 "$bin/ostrel_render" --at 1000 --fps 30 --png "$work/b.png" --quiet
 cmp -s "$work/a.png" "$work/b.png" || fail "two runs differ"
 
+"$bin/ostrel_render" --at 1000 --fps 5 --size 1920x1080 --png "$work/wide.png" --quiet ||
+  fail "render --size 1920x1080 exited $?"
+[ "$(png_size "$work/wide.png")" = "1920 1080" ] || fail "1920x1080 PNG size is $(png_size "$work/wide.png")"
+
 mkdir "$work/frames"
 "$bin/ostrel_render" --from 21300 --to 21400 --fps 20 --png "$work/frames" --quiet || fail "range to folder"
 [ "$(ls "$work/frames" | wc -l)" = 3 ] || fail "expected 3 frames (21300, 21350, 21400), got $(ls "$work/frames")"
@@ -41,5 +45,26 @@ expect_error "$work/nowhere: data folder not found" "$bin/ostrel_render" --data 
 mkdir -p "$work/empty"
 expect_error "campfer3.kx3: cannot open" "$bin/ostrel_render" --data "$work/empty" --at 100 --png "$work/c.png"
 expect_error "not a folder" "$bin/ostrel_render" --from 0 --to 100 --png "$work/d.png"
+
+# Sizes that cannot be drawn are refused with exit 2 before anything is written.
+while IFS='|' read -r size message extra; do
+  "$bin/ostrel_render" --size "$size" $extra --at 100 --png "$work/sized.png" > "$work/out" 2> "$work/err"
+  status=$?
+  [ $status = 2 ] || fail "--size '$size' $extra exited $status, not 2"
+  grep -q -- "$message" "$work/err" || fail "--size '$size' did not say '$message': $(cat "$work/err")"
+  [ ! -e "$work/sized.png" ] || fail "--size '$size' wrote a frame"
+done <<'CASES'
+800|--size needs WIDTHxHEIGHT
+0x600|--size needs WIDTHxHEIGHT
+800x0|--size needs WIDTHxHEIGHT
+-800x600|--size needs WIDTHxHEIGHT
+800x-600|--size needs WIDTHxHEIGHT
+wide|--size needs WIDTHxHEIGHT
+800x600x2|--size needs WIDTHxHEIGHT
+|--size needs WIDTHxHEIGHT
+999999x600|is larger than this OpenGL can draw
+801x600|a video needs an even width and height|--video sized.mp4
+CASES
+[ ! -e sized.mp4 ] || fail "an odd --size video left a file"
 
 finish_checks "render CLI"

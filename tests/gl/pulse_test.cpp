@@ -28,10 +28,10 @@ const float kBoxCorners[6][4][3] = {
 };
 
 constexpr uint8_t kMarker[3] = {10, 20, 30};
-const int captureSize = frameLayout().captureEdge;
 
 // Fills the capture texture with a marker colour; a blurred frame overwrites it.
 void markCaptureTexture() {
+    const int captureSize = frameLayout().captureEdge;
     std::vector<uint8_t> pixels(size_t(captureSize) * captureSize * 3);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = kMarker[i % 3];
     glBindTexture(GL_TEXTURE_2D, captureTextures[0]);
@@ -41,6 +41,7 @@ void markCaptureTexture() {
 }
 
 bool captureTextureMarked() {
+    const int captureSize = frameLayout().captureEdge;
     std::vector<uint8_t> pixels(size_t(captureSize) * captureSize * 3);
     glBindTexture(GL_TEXTURE_2D, captureTextures[0]);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

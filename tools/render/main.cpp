@@ -71,7 +71,7 @@ bool startShow(const RenderOptions& options, std::string& error) {
         return false;
     }
     setFrameSize(options.width, options.height);
-    glViewport(0, 0, options.width, options.height);
+    setPictureViewport();
     if (!buildSceneData(error) || !loadShowSettings(error) || !loadLoadingImage(error) ||
         !loadShowTextures(error))
         return false;
