@@ -1,6 +1,5 @@
-# The fullscreen program on a 1280x720 display that cannot switch to 800x600 covers the whole
-# screen and shows the show's 800x600 frame scaled to 960x720 between black bars; Escape ends
-# it with exit status 0.
+# The fullscreen program on a 1280x720 display covers the whole screen and draws the picture
+# natively at 960x720 between black bars; Escape ends it with exit status 0.
 source "$(dirname "$0")/lib.sh"
 start_xvfb 1280x720
 start_show ostrel_fullscreen
