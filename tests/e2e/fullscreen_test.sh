@@ -12,15 +12,9 @@ grep -q "Width: 1280" <<<"$geometry" && grep -q "Height: 720" <<<"$geometry" ||
 # The loading image is on screen from just after the title is first set until the intro
 # has faded it out (3 s later at the earliest).
 sleep 0.5
-ffmpeg -loglevel error -f x11grab -video_size 1280x720 -i "$DISPLAY" -frames:v 1 \
-    -f rawvideo -pix_fmt gray "$WORK/screen.gray" || fail "cannot grab the screen"
-read -r bars picture <<<"$(od -An -tu1 -v -w1280 "$WORK/screen.gray" | awk '
-    { for (x = 1; x <= NF; ++x) {
-          if (x <= 160 || x > 1120) { if ($x > bars) bars = $x }
-          else { sum += $x; ++count } } }
-    END { printf "%d %d\n", bars, sum / count }')"
+read -r bars picture <<<"$(grab_bars 1280x720 1 161 1120)"
 [ "$bars" = 0 ] || fail "bars beside the picture are not black (brightest $bars)"
-[ "$picture" -ge 8 ] || fail "no picture between the bars (mean brightness $picture)"
+[ "$picture" -ge 40 ] || fail "no picture between the bars (mean column peak $picture)"
 
 press "$WINDOW" Escape
 wait_exit 20

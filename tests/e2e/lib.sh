@@ -83,6 +83,20 @@ wait_ms_past() {
     fail "title did not pass $2 ms within $3 s (title: $(title_of "$1"))"
 }
 
+# grab_bars WIDTHxHEIGHT FRAMES LEFT RIGHT: grabs FRAMES frames of the screen's top-left
+# WIDTHxHEIGHT at 10 a second and prints the brightest grey beside the picture (outside columns
+# LEFT..RIGHT, counted from 1) and the mean over the picture's columns of each one's brightest.
+grab_bars() {
+    ffmpeg -loglevel error -f x11grab -framerate 10 -video_size "$1" -i "$DISPLAY+0,0" \
+        -frames:v "$2" -f rawvideo -pix_fmt gray "$WORK/grab.gray" || fail "cannot grab the screen"
+    od -An -tu1 -v -w"${1%x*}" "$WORK/grab.gray" | awk -v left="$3" -v right="$4" '
+        { for (x = 1; x <= NF; ++x) if ($x > top[x]) top[x] = $x }
+        END { for (x = 1; x <= NF; ++x)
+                  if (x < left || x > right) { if (top[x] > bars) bars = top[x] }
+                  else sum += top[x]
+              printf "%d %d\n", bars, sum / (right - left + 1) }'
+}
+
 # press WINDOW KEY: a key press and release sent to the window.
 press() { xdotool key --window "$(($1))" "$2"; }
 

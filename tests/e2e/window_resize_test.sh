@@ -17,21 +17,13 @@ geometry=$(xwininfo -id "$WINDOW")
 grep -q "Width: 1000" <<<"$geometry" && grep -q "Height: 500" <<<"$geometry" ||
     fail "window was not resized to 1000x500: $geometry"
 
-# Two seconds of the window (more than a beat, so a title word flashes): the brightest value
-# per column over all frames.
+# Two seconds of the window: more than a beat, so a title word flashes.
 before=$(title_ms "$WINDOW")
-ffmpeg -loglevel error -f x11grab -framerate 10 -video_size 1000x500 -i "$DISPLAY+0,0" \
-    -frames:v 20 -f rawvideo -pix_fmt gray "$WORK/window.gray" || fail "cannot grab the window"
+read -r bars picture <<<"$(grab_bars 1000x500 20 167 833)"
 after=$(title_ms "$WINDOW")
 [ "$after" -gt "$before" ] || fail "music time stood at $before ms after the resize"
-read -r bars picture <<<"$(od -An -tu1 -v -w1000 "$WORK/window.gray" | awk '
-    { for (x = 1; x <= NF; ++x) if ($x > top[x]) top[x] = $x }
-    END { for (x = 1; x <= 1000; ++x)
-              if (x <= 166 || x > 833) { if (top[x] > bars) bars = top[x] }
-              else if (top[x] > 60) ++lit
-          printf "%d %d\n", bars, lit }')"
 [ "$bars" = 0 ] || fail "the bars beside the picture are not black (brightest $bars)"
-[ "$picture" -ge 100 ] || fail "only $picture columns of the picture lit up in 2 s"
+[ "$picture" -ge 40 ] || fail "the picture stayed dark for 2 s (mean column peak $picture)"
 
 press "$WINDOW" Escape
 wait_exit 10
