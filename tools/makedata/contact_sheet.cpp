@@ -16,10 +16,10 @@ bool readPackTga(const std::string& path, Canvas& canvas, std::string& error) {
         error = path + ": cannot read";
         return false;
     }
-    uint8_t header[18];
+    uint8_t header[18] = {};
     bool ok = std::fread(header, 1, 18, file) == 18;
     int width = header[12] | header[13] << 8, height = header[14] | header[15] << 8;
-    std::vector<uint8_t> pixels(size_t(width) * height * 3);
+    std::vector<uint8_t> pixels(ok ? size_t(width) * height * 3 : 0);
     ok = ok && std::fread(pixels.data(), 1, pixels.size(), file) == pixels.size();
     std::fclose(file);
     if (!ok) {
