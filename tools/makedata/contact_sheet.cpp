@@ -78,6 +78,8 @@ bool writeContactSheet(const std::string& outDir, const std::string& pngPath, st
         std::string name = packFilePath("", kPackImages[i].path).substr(1);
         name += "  " + std::to_string(image.width) + "x" + std::to_string(image.height);
         Mask ink = textMaskAtSize(name.c_str(), 13, label);
+        if (ink.width > kCell)  // long paths with the sizes of a scaled pack: fit the cell
+            ink = textMask(name.c_str(), float(kCell), float(kLabelHeight), label);
         paintText(sheet, ink, left + 2, top + kCell + 5, label);
     }
     PackImage image = toImage(sheet);
