@@ -65,20 +65,20 @@ constexpr int kWidth = 256, kHeight = 128;
 const float kStretch = (256.0f / 0.6f) / (128.0f / 0.2f);
 const float kPi = 3.14159265f;
 
-// Per pixel, in design units (dx, dy); sparse dots, embers and stars keep their base pixel,
-// so they stay where they were and as large, and only get sharper edges.
+// Per pixel, at its place in design units; sparse dots, embers and stars keep their base
+// pixel, so at a larger scale they stay where they were and as large.
 void drawPattern(Canvas& canvas, Pattern pattern, Rgb accent) {
     for (int y = 0; y < canvas.height; ++y)
         for (int x = 0; x < canvas.width; ++x) {
-            float dx = designCoord(canvas, x), dy = designCoord(canvas, y);
+            float designX = designCoord(canvas, x), designY = designCoord(canvas, y);
             int bx = x / canvas.unit, by = y / canvas.unit;  // the base pixel
-            float u = dx / kWidth, v = dy / kHeight;
+            float u = designX / kWidth, v = designY / kHeight;
             float a = 0;
             switch (pattern) {
                 case Pattern::Dots:
                     a = (bx % 8 < 3 && by % 8 < 3) ? 0.8f * hashUnit(uint32_t(bx / 8), uint32_t(by / 8), 401) : 0;
                     break;
-                case Pattern::Stripes: a = std::fmod(dx + dy, 24.0f) < 8 ? 0.5f : 0; break;
+                case Pattern::Stripes: a = std::fmod(designX + designY, 24.0f) < 8 ? 0.5f : 0; break;
                 case Pattern::WoodGrain: {
                     float ring = v * 9 + 1.5f * tileFbm2(v, u, 3, 2, 3, 403);
                     a = 0.45f * smoothstep(0.6f, 0.9f, ring - std::floor(ring)) +
@@ -95,7 +95,7 @@ void drawPattern(Canvas& canvas, Pattern pattern, Rgb accent) {
                     break;
                 case Pattern::Gloss: a = v < 0.45f ? 0.35f * (1 - v / 0.45f) : 0; break;
                 case Pattern::Hexes: {
-                    float hx = dx / 14, hy = dy / 12;
+                    float hx = designX / 14, hy = designY / 12;
                     int row = int(std::floor(hy));
                     float fx = hx + (row % 2 ? 0.5f : 0);
                     float dx = std::fabs(fx - std::floor(fx) - 0.5f), dy = std::fabs(hy - float(row) - 0.5f);
@@ -103,13 +103,13 @@ void drawPattern(Canvas& canvas, Pattern pattern, Rgb accent) {
                     break;
                 }
                 case Pattern::Lace: {
-                    float cx = std::fmod(dx, 20.0f) - 10, cy = std::fmod(dy, 20.0f) - 10;
+                    float cx = std::fmod(designX, 20.0f) - 10, cy = std::fmod(designY, 20.0f) - 10;
                     float d = std::hypot(cx, cy);
                     a = (std::fabs(d - 7) < 1.0f || std::fabs(d - 3) < 0.7f) ? 0.9f : 0;
                     break;
                 }
                 case Pattern::Rays: {
-                    float angle = std::atan2(dy - 64, dx - 128);
+                    float angle = std::atan2(designY - 64, designX - 128);
                     int sector = int(std::floor((angle + kPi) / (2 * kPi) * 12)) % 12;
                     static const uint32_t kColours[] = {0xe8334a, 0xf0a030, 0xf4e04a, 0x48c86a,
                                                         0x2c9ad8, 0x8a4ad8};

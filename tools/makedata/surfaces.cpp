@@ -9,7 +9,6 @@ namespace {
 constexpr int kTile = 256;
 const float kPi = 3.14159265f;
 
-
 Rgb palette(const Rgb* stops, int count, float t) {
     t = clamp01(t) * float(count - 1);
     int i = int(t);
