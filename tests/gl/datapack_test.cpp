@@ -16,41 +16,10 @@
 #include "render/math.h"
 #include "assets/packfiles.h"
 #include "assets/tga.h"
+#include "tests/support/pack_images.h"
 
 namespace {
 bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
-
-TgaImage readPackImage(const char* showPath) {
-    TgaImage image;
-    std::string error;
-    EXPECT_TRUE(readTga(dataPath(showPath), image, error)) << error;
-    return image;
-}
-
-// Mean absolute difference between column a and column b (rows likewise when `rows`).
-double lineDifference(const TgaImage& image, int a, int b, bool rows) {
-    int length = rows ? image.width : image.height;
-    double sum = 0;
-    for (int i = 0; i < length; ++i)
-        for (int c = 0; c < 3; ++c) {
-            size_t pa = rows ? (size_t(a) * image.width + i) : (size_t(i) * image.width + a);
-            size_t pb = rows ? (size_t(b) * image.width + i) : (size_t(i) * image.width + b);
-            sum += std::abs(int(image.pixels[pa * 3 + c]) - int(image.pixels[pb * 3 + c]));
-        }
-    return sum / (length * 3);
-}
-
-// The step across the wrap edge must look like any step between neighbouring lines.
-void expectSeamless(const char* showPath, bool rows) {
-    TgaImage image = readPackImage(showPath);
-    int count = rows ? image.height : image.width;
-    ASSERT_GT(count, 2) << showPath;
-    double inside = 0;
-    for (int i = 0; i + 1 < count; ++i) inside += lineDifference(image, i, i + 1, rows);
-    inside /= count - 1;
-    EXPECT_LE(lineDifference(image, count - 1, 0, rows), 2.5 * inside + 2)
-        << showPath << (rows ? " top/bottom" : " left/right");
-}
 
 ObjectMesh loadPackMesh(const char* showPath) {
     ObjectMesh mesh;
@@ -64,7 +33,7 @@ TEST(DataPack, EveryImageLoadsWithPowerOfTwoSidesAndContent) {
     std::vector<const char*> paths = {kLoadingImagePath};
     paths.insert(paths.end(), std::begin(kShowImagePaths), std::end(kShowImagePaths));
     for (const char* path : paths) {
-        TgaImage image = readPackImage(path);
+        TgaImage image = readPackImage(dataRoot, path);
         EXPECT_TRUE(powerOfTwo(image.width) && powerOfTwo(image.height))
             << path << " is " << image.width << "x" << image.height;
         ASSERT_EQ(image.pixels.size(), size_t(image.width) * image.height * 3) << path;
@@ -81,20 +50,7 @@ TEST(DataPack, EveryImageLoadsWithPowerOfTwoSidesAndContent) {
     }
 }
 
-TEST(DataPack, RepeatingTilesHaveNoSeam) {
-    const char* both[] = {"data//tunnel1//tunnel4.tga", "data//object//swirl1.tga",
-                          "data//city//ablak1.tga",     "data//city//ablak2.tga",
-                          "data//city//tex1.tga",       "data//city//tex2.tga",
-                          "data//greetz//office//fa2.tga",
-                          "data//greetz//office//fa3.tga", "data//greetz//office//marvany3.tga"};
-    for (const char* path : both) {
-        expectSeamless(path, false);
-        expectSeamless(path, true);
-    }
-    expectSeamless("data//city//ut1.tga", true);          // repeats along the lane only
-    expectSeamless("data//object//sphere1.tga", false);  // wraps round the sphere once
-    expectSeamless("data//greetz//office//irodahaz_fal1.tga", false);
-}
+TEST(DataPack, RepeatingTilesHaveNoSeam) { expectRepeatingTilesSeamless(dataRoot); }
 
 TEST(DataPack, MeshesAreClosedOutwardAndSizedForTheRoom) {
     for (const char* path : {kCampferPath, kHosePath}) {

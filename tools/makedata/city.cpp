@@ -27,8 +27,6 @@ struct WindowGrid {
     uint32_t seed;
 };
 
-float tileU(int x) { return (float(x) + 0.5f) / float(kTile); }
-
 // Dark glass: a faint sky reflection, brighter towards the top of the pane.
 Rgb darkGlass(float fy, float u, float v, uint32_t seed) {
     float sky = 0.35f + 0.45f * (1 - fy) + 0.2f * tileFbm(u, v, 4, 2, seed);
@@ -64,11 +62,13 @@ void drawWindowGrid(Canvas& canvas, const WindowGrid& grid) {
             float y0 = cellH * float(row) + (cellH - hgt) * grid.offsetY;
             fillRect(canvas, x0 - grid.frameWidth, y0 - grid.frameWidth, x0 + w + grid.frameWidth,
                      y0 + hgt + grid.frameWidth, grid.frame);
-            for (int y = int(y0); y < int(y0 + hgt); ++y)
-                for (int x = int(x0); x < int(x0 + w); ++x) {
-                    float fx = (float(x) - x0) / w, fy = (float(y) - y0) / hgt;
+            for (int y = firstPixel(canvas, y0); y < endPixel(canvas, y0 + hgt); ++y)
+                for (int x = firstPixel(canvas, x0); x < endPixel(canvas, x0 + w); ++x) {
+                    float fx = (designCoord(canvas, x) - x0) / w;
+                    float fy = (designCoord(canvas, y) - y0) / hgt;
                     Rgb c = lit ? litRoom(light, fx, fy, grid, h)
-                                : darkGlass(fy, tileU(x), tileU(y), grid.seed);
+                                : darkGlass(fy, tileU(x, canvas.width), tileU(y, canvas.height),
+                                            grid.seed);
                     canvas.at(x, y) = c;
                 }
             if (grid.muntins) {
@@ -81,36 +81,40 @@ void drawWindowGrid(Canvas& canvas, const WindowGrid& grid) {
 
 // Wall colour with periodic grime.
 void fillWall(Canvas& canvas, Rgb base, float variation, int cells, uint32_t seed) {
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) {
-            float n = tileFbm(tileU(x), tileU(y), cells, 4, seed) - 0.5f;
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            float u = tileU(x, canvas.width), v = tileU(y, canvas.height);
+            float n = tileFbm(u, v, cells, 4, seed) - 0.5f;
             canvas.at(x, y) = scale(base, 1 + variation * n);
         }
 }
 
-float asphalt(int x, int y, uint32_t seed) {
-    float n = tileFbm(tileU(x), tileU(y), 8, 4, seed);
+// Grit is a per-pixel speck, so a finer pack gets finer grit.
+float asphalt(int x, int y, int tile, uint32_t seed) {
+    float n = tileFbm(tileU(x, tile), tileU(y, tile), 8, 4, seed);
     float grit = hashUnit(uint32_t(x), uint32_t(y), seed + 7);
     return 0.2f + 0.09f * n + (grit > 0.93f ? 0.06f : 0) - (grit < 0.05f ? 0.03f : 0);
 }
 
 // Road paint, worn by the same periodic noise so it tiles with the asphalt.
 void paint(Canvas& canvas, float x0, float y0, float x1, float y1, uint32_t seed) {
+    const float unit = float(canvas.unit);
+    x0 *= unit, y0 *= unit, x1 *= unit, y1 *= unit;
     for (int y = int(std::floor(y0)); y < int(std::ceil(y1)); ++y)
         for (int x = int(std::floor(x0)); x < int(std::ceil(x1)); ++x) {
-            if (x < 0 || y < 0 || x >= kTile || y >= kTile) continue;
-            float wear = tileFbm(tileU(x), tileU(y), 16, 3, seed + 3);
+            if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) continue;
+            float wear = tileFbm(tileU(x, canvas.width), tileU(y, canvas.height), 16, 3, seed + 3);
             float a = smoothstep(0.22f, 0.32f, wear);  // mostly intact, worn in specks
             Rgb& p = canvas.at(x, y);
             p = mix(p, hexColour(0xd8d8cc), a * 0.9f);
         }
 }
 
-Canvas asphaltCanvas(uint32_t seed) {
-    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) {
-            float a = asphalt(x, y, seed);
+Canvas asphaltCanvas(uint32_t seed, int zoom) {
+    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0}, zoom);
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            float a = asphalt(x, y, canvas.width, seed);
             canvas.at(x, y) = {a, a, a * 1.05f};
         }
     return canvas;
@@ -118,8 +122,8 @@ Canvas asphaltCanvas(uint32_t seed) {
 }  // namespace
 
 // Office tower: concrete pillars and spandrels, a 4x4 grid of wide windows, some with blinds.
-PackImage makeOfficeTower(int) {
-    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
+PackImage makeOfficeTower(int, int zoom) {
+    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0}, zoom);
     fillWall(canvas, hexColour(0x3a4252), 0.5f, 8, 11);
     for (int i = 0; i <= 4; ++i) {  // pillars between the columns (both tile edges: no seam)
         float x = 64.0f * float(i);
@@ -134,20 +138,24 @@ PackImage makeOfficeTower(int) {
 
 // Brick apartments: running bond in dark red-brown, three by three windows with stone sills
 // and curtains in the lit ones.
-PackImage makeBrickApartments(int) {
-    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
+PackImage makeBrickApartments(int, int zoom) {
+    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0}, zoom);
     const int courses = 24, bricksPerCourse = 10;
     float courseH = float(kTile) / courses, brickW = float(kTile) / bricksPerCourse;
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) {
-            float by = float(y) + courseH / 2;  // tile edges cut through bricks, not mortar
-            int course = int(by / courseH) % courses;
-            float bx = float(x) + (course % 2 ? brickW / 2 : 0);
-            int brick = int(bx / brickW) % bricksPerCourse;
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            // Tile edges cut through bricks, not mortar. At larger units the first column sits
+            // a fraction left of the base grid and wraps into the row's last brick.
+            float by = designCoord(canvas, y) + courseH / 2;
+            int course = (int(std::floor(by / courseH)) % courses + courses) % courses;
+            float bx = designCoord(canvas, x) + (course % 2 ? brickW / 2 : 0);
+            int brick = (int(std::floor(bx / brickW)) % bricksPerCourse + bricksPerCourse) %
+                        bricksPerCourse;
             float inX = std::fmod(bx, brickW), inY = std::fmod(by, courseH);
+            if (inX < 0) inX += brickW;
             bool mortar = inX < 1.6f || inY < 1.6f;
             float tone = 0.8f + 0.4f * hashUnit(uint32_t(brick), uint32_t(course), 23);
-            float n = tileFbm(tileU(x), tileU(y), 16, 3, 29);
+            float n = tileFbm(tileU(x, canvas.width), tileU(y, canvas.height), 16, 3, 29);
             Rgb brickColour = scale(hexColour(0x6e3428), tone * (0.85f + 0.3f * n));
             canvas.at(x, y) = mortar ? scale(hexColour(0x5a5650), 0.8f + 0.3f * n) : brickColour;
         }
@@ -163,12 +171,12 @@ PackImage makeBrickApartments(int) {
 }
 
 // Glass curtain wall: blue panes with sweeping sky reflections, thin mullions, few lit panes.
-PackImage makeGlassFacade(int) {
-    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
+PackImage makeGlassFacade(int, int zoom) {
+    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0}, zoom);
     const float pi = 3.14159265f;
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) {
-            float u = tileU(x), v = tileU(y);
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            float u = tileU(x, canvas.width), v = tileU(y, canvas.height);
             float sweep = 0.5f + 0.5f * std::sin(2 * pi * (u + 2 * v) + 3 * tileFbm(u, v, 4, 3, 31));
             Rgb sky = mix(hexColour(0x0c1a38), hexColour(0x2f5f9a), sweep * sweep);
             canvas.at(x, y) = mix(sky, hexColour(0x1e6f7a), 0.25f * tileFbm(u, v, 8, 2, 37));
@@ -193,12 +201,12 @@ PackImage makeGlassFacade(int) {
 
 // A low commercial block: two storeys of ribbon windows between beige bands, shop lights and
 // small neon signs in some panes.
-PackImage makeShopBlock(int) {
+PackImage makeShopBlock(int, int zoom) {
     static const Rgb kShopLights[] = {hexColour(0xf0a030), hexColour(0xff5fa2),
                                       hexColour(0x4fe0e8), hexColour(0xf2d2a0)};
     static const WindowGrid kShopRooms{5, 2, 1, 1, 0, 0.45f, kShopLights, 4, Rgb{0, 0, 0}, 0,
                                        true, false, false, 47};
-    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
+    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0}, zoom);
     fillWall(canvas, hexColour(0x6a6254), 0.35f, 8, 43);
     const int storeys = 2, panes = 5;
     for (int s = 0; s < storeys; ++s) {
@@ -209,12 +217,13 @@ PackImage makeShopBlock(int) {
             uint32_t h = hash3(uint32_t(p), uint32_t(s), 47);
             bool lit = (h >> 8) % 100 < 45;
             Rgb light = kShopLights[(h >> 2) % 4];
-            for (int y = int(top); y < int(bottom); ++y)
-                for (int x = int(x0); x < int(x1); ++x) {
-                    float fy = (float(y) - top) / (bottom - top);
-                    float fx = (float(x) - x0) / (x1 - x0);
+            for (int y = firstPixel(canvas, top); y < endPixel(canvas, bottom); ++y)
+                for (int x = firstPixel(canvas, x0); x < endPixel(canvas, x1); ++x) {
+                    float fy = (designCoord(canvas, y) - top) / (bottom - top);
+                    float fx = (designCoord(canvas, x) - x0) / (x1 - x0);
                     canvas.at(x, y) = lit ? litRoom(light, fx, fy, kShopRooms, h)
-                                          : darkGlass(fy, tileU(x), tileU(y), 53);
+                                          : darkGlass(fy, tileU(x, canvas.width),
+                                                      tileU(y, canvas.height), 53);
                 }
             if (lit && (h & 1))  // a neon sign over the lit shop
                 fillRect(canvas, x0 + 8, top - 22, x1 - 8, top - 12, kShopLights[(h >> 5) % 3]);
@@ -228,11 +237,11 @@ PackImage makeShopBlock(int) {
 }
 
 // One lane: s = 0 is the road's centre line (half of a dashed line), s = 1 the kerb side.
-PackImage makeRoadLane(int) {
-    Canvas canvas = asphaltCanvas(61);
-    for (int y = 0; y < kTile; ++y)  // tyre tracks
-        for (int x = 0; x < kTile; ++x) {
-            float s = tileU(x);
+PackImage makeRoadLane(int, int zoom) {
+    Canvas canvas = asphaltCanvas(61, zoom);
+    for (int y = 0; y < canvas.height; ++y)  // tyre tracks
+        for (int x = 0; x < canvas.width; ++x) {
+            float s = tileU(x, canvas.width);
             float track = std::exp(-std::pow((s - 0.3f) / 0.07f, 2)) +
                           std::exp(-std::pow((s - 0.68f) / 0.07f, 2));
             canvas.at(x, y) = scale(canvas.at(x, y), 1 - 0.18f * track);
@@ -245,13 +254,14 @@ PackImage makeRoadLane(int) {
 
 // A quarter of the crossing square: s along x from the centre (0) to the edge (x = 2), t along
 // z from the edge (z = -2) to the centre. Zebra stripes cross both roads near the edges.
-PackImage makeCrossing(int) {
-    Canvas canvas = asphaltCanvas(61);
-    const float unit = 128;  // pixels per world unit
-    for (int y = 0; y < 160; ++y)  // pavement in the corner beyond both kerbs
-        for (int x = 96; x < kTile; ++x) {
-            bool joint = std::fmod(float(x), 32.0f) < 1.5f || std::fmod(float(y), 32.0f) < 1.5f;
-            float n = tileFbm(tileU(x), tileU(y), 8, 3, 71);
+PackImage makeCrossing(int, int zoom) {
+    Canvas canvas = asphaltCanvas(61, zoom);
+    const float unit = 128;  // design units per world unit
+    for (int y = 0; y < firstPixel(canvas, 160); ++y)  // pavement in the corner beyond both kerbs
+        for (int x = firstPixel(canvas, 96); x < canvas.width; ++x) {
+            float dx = designCoord(canvas, x), dy = designCoord(canvas, y);
+            bool joint = std::fmod(dx, 32.0f) < 1.5f || std::fmod(dy, 32.0f) < 1.5f;
+            float n = tileFbm(tileU(x, canvas.width), tileU(y, canvas.height), 8, 3, 71);
             float g = joint ? 0.22f : 0.38f + 0.1f * n;
             canvas.at(x, y) = {g, g, g * 0.97f};
         }
@@ -266,11 +276,12 @@ PackImage makeCrossing(int) {
 }
 
 // The logo board: "vantor" in amber neon on a dark riveted panel (256x64, drawn 3 x 0.75).
-PackImage makeLogoBoard(int) {
-    Canvas canvas = makeCanvas(256, 64, Rgb{0, 0, 0});
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 256; ++x) {
-            float n = tileFbm2(float(x) / 256, float(y) / 64, 2, 16, 3, 79);
+PackImage makeLogoBoard(int, int zoom) {
+    Canvas canvas = makeCanvas(256, 64, Rgb{0, 0, 0}, zoom);
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            float u = designCoord(canvas, x) / 256, v = designCoord(canvas, y) / 64;
+            float n = tileFbm2(u, v, 2, 16, 3, 79);
             canvas.at(x, y) = scale(hexColour(0x141a26), 0.8f + 0.4f * n);
         }
     strokeRect(canvas, 1, 1, 255, 63, 3, hexColour(0x59606c));

@@ -16,10 +16,10 @@ bool readPackTga(const std::string& path, Canvas& canvas, std::string& error) {
         error = path + ": cannot read";
         return false;
     }
-    uint8_t header[18];
+    uint8_t header[18] = {};
     bool ok = std::fread(header, 1, 18, file) == 18;
     int width = header[12] | header[13] << 8, height = header[14] | header[15] << 8;
-    std::vector<uint8_t> pixels(size_t(width) * height * 3);
+    std::vector<uint8_t> pixels(ok ? size_t(width) * height * 3 : 0);
     ok = ok && std::fread(pixels.data(), 1, pixels.size(), file) == pixels.size();
     std::fclose(file);
     if (!ok) {
@@ -78,6 +78,8 @@ bool writeContactSheet(const std::string& outDir, const std::string& pngPath, st
         std::string name = packFilePath("", kPackImages[i].path).substr(1);
         name += "  " + std::to_string(image.width) + "x" + std::to_string(image.height);
         Mask ink = textMaskAtSize(name.c_str(), 13, label);
+        if (ink.width > kCell)  // long paths with the sizes of a scaled pack: fit the cell
+            ink = textMask(name.c_str(), float(kCell), float(kLabelHeight), label);
         paintText(sheet, ink, left + 2, top + kCell + 5, label);
     }
     PackImage image = toImage(sheet);

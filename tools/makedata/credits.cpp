@@ -17,13 +17,13 @@ const Rgb kColdWhite = hexColour(0xf2f6ff);
 }  // namespace
 
 // 64x64: a Gaussian glow, white-blue in the middle, exactly black at the rim.
-PackImage makeParticle(int) {
-    Canvas canvas = makeCanvas(64, 64, Rgb{0, 0, 0});
+PackImage makeParticle(int, int zoom) {
+    Canvas canvas = makeCanvas(64, 64, Rgb{0, 0, 0}, zoom);
     const float sigma = 7.5f, rim = 31.5f;  // 500 of them overlap: keep the core small
     const float floorValue = std::exp(-rim * rim / (2 * sigma * sigma));
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            float d = std::hypot(float(x) - 31.5f, float(y) - 31.5f);
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            float d = std::hypot(designCoord(canvas, x) - 31.5f, designCoord(canvas, y) - 31.5f);
             float glow = (std::exp(-d * d / (2 * sigma * sigma)) - floorValue) / (1 - floorValue);
             glow = glow < 0 ? 0 : glow;
             canvas.at(x, y) = scale(mix(hexColour(0x8fb8ff), Rgb{1, 1, 1}, glow * glow), glow);
@@ -32,8 +32,8 @@ PackImage makeParticle(int) {
 }
 
 // 256x128, drawn 220x120: the name large in cold white, a thin teal frame with amber corners.
-PackImage makeCreditName(int name) {
-    Canvas canvas = makeCanvas(256, 128, Rgb{0, 0, 0});
+PackImage makeCreditName(int name, int zoom) {
+    Canvas canvas = makeCanvas(256, 128, Rgb{0, 0, 0}, zoom);
     verticalGradient(canvas, kDeepBlue, scale(kDeepBlue, 0.35f));
     strokeRect(canvas, 6, 6, 250, 122, 1.5f, kTeal);
     for (float cx : {6.0f, 244.0f})
@@ -53,8 +53,8 @@ PackImage makeCreditName(int name) {
 }
 
 // 128x128, drawn 100x80: the role in teal over a faint backing, underlined.
-PackImage makeCreditRole(int role) {
-    Canvas canvas = makeCanvas(128, 128, Rgb{0, 0, 0});
+PackImage makeCreditRole(int role, int zoom) {
+    Canvas canvas = makeCanvas(128, 128, Rgb{0, 0, 0}, zoom);
     fillRect(canvas, 4, 30, 124, 98, scale(kDeepBlue, 0.8f));
     strokeRect(canvas, 4, 30, 124, 98, 1, kTeal, 0.7f);
 

@@ -75,20 +75,20 @@ const PackImageEntry* findEntry(const char* showPath) {
     return nullptr;
 }
 
-bool writeOne(const std::string& outDir, const char* showPath, std::string& error) {
+bool writeOne(const std::string& outDir, const char* showPath, int zoom, std::string& error) {
     const PackImageEntry* entry = findEntry(showPath);
     if (!entry) {
         error = std::string(showPath) + ": no generator draws this image";
         return false;
     }
-    return writeTgaFile(packFilePath(outDir, showPath), entry->make(entry->variant), error);
+    return writeTgaFile(packFilePath(outDir, showPath), entry->make(entry->variant, zoom), error);
 }
 }  // namespace
 
-bool writeImages(const std::string& outDir, std::string& error) {
+bool writeImages(const std::string& outDir, int zoom, std::string& error) {
     if (!openFonts(error)) return false;
-    if (!writeOne(outDir, kLoadingImagePath, error)) return false;
+    if (!writeOne(outDir, kLoadingImagePath, zoom, error)) return false;
     for (const char* path : kShowImagePaths)
-        if (!writeOne(outDir, path, error)) return false;
+        if (!writeOne(outDir, path, zoom, error)) return false;
     return true;
 }

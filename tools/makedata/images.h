@@ -1,9 +1,10 @@
 // The image generators of the data pack, one function per picture. A generator with a
-// `variant` draws one member of a family (one title word, one wood species, one logo).
+// `variant` draws one member of a family (one title word, one wood species, one logo); `zoom`
+// (1, 2 or 4) is how many pixels make one pixel of the base pack, across and down.
 #pragma once
 #include "tools/makedata/pack.h"
 
-using ImageMaker = PackImage (*)(int variant);
+using ImageMaker = PackImage (*)(int variant, int zoom);
 
 struct PackImageEntry {
     const char* path;  // as the show names it ("data//city//ut1.tga")
@@ -18,31 +19,31 @@ extern const int kPackImageCount;
 std::string packFilePath(const std::string& outDir, const char* showPath);
 
 // titles.cpp
-PackImage makeTitleWord(int word);
-PackImage makeEndLetter(int letter);
-PackImage makeLoadingImage(int);
+PackImage makeTitleWord(int word, int zoom);
+PackImage makeEndLetter(int letter, int zoom);
+PackImage makeLoadingImage(int, int zoom);
 // credits.cpp
-PackImage makeParticle(int);
-PackImage makeCreditName(int name);
-PackImage makeCreditRole(int role);
+PackImage makeParticle(int, int zoom);
+PackImage makeCreditName(int name, int zoom);
+PackImage makeCreditRole(int role, int zoom);
 // city.cpp
-PackImage makeOfficeTower(int);
-PackImage makeBrickApartments(int);
-PackImage makeGlassFacade(int);
-PackImage makeShopBlock(int);
-PackImage makeRoadLane(int);
-PackImage makeCrossing(int);
-PackImage makeLogoBoard(int);
+PackImage makeOfficeTower(int, int zoom);
+PackImage makeBrickApartments(int, int zoom);
+PackImage makeGlassFacade(int, int zoom);
+PackImage makeShopBlock(int, int zoom);
+PackImage makeRoadLane(int, int zoom);
+PackImage makeCrossing(int, int zoom);
+PackImage makeLogoBoard(int, int zoom);
 // office.cpp
-PackImage makeWood(int species);
-PackImage makeMarble(int);
-PackImage makeBrushedIron(int);
-PackImage makeOfficeWall(int);
-PackImage makeCeilingTiles(int);
+PackImage makeWood(int species, int zoom);
+PackImage makeMarble(int, int zoom);
+PackImage makeBrushedIron(int, int zoom);
+PackImage makeOfficeWall(int, int zoom);
+PackImage makeCeilingTiles(int, int zoom);
 // logos.cpp
-PackImage makeGreetingLogo(int group);
-PackImage makeOwnLogo(int);
+PackImage makeGreetingLogo(int group, int zoom);
+PackImage makeOwnLogo(int, int zoom);
 // surfaces.cpp
-PackImage makeTunnelPanels(int);
-PackImage makeSphereSkin(int);
-PackImage makeSwirl(int);
+PackImage makeTunnelPanels(int, int zoom);
+PackImage makeSphereSkin(int, int zoom);
+PackImage makeSwirl(int, int zoom);

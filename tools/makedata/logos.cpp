@@ -65,16 +65,20 @@ constexpr int kWidth = 256, kHeight = 128;
 const float kStretch = (256.0f / 0.6f) / (128.0f / 0.2f);
 const float kPi = 3.14159265f;
 
+// Per pixel, at its place in design units; sparse dots, embers and stars keep their base
+// pixel, so at a larger scale they stay where they were and as large.
 void drawPattern(Canvas& canvas, Pattern pattern, Rgb accent) {
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            float u = float(x) / kWidth, v = float(y) / kHeight;
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            float designX = designCoord(canvas, x), designY = designCoord(canvas, y);
+            int bx = x / canvas.unit, by = y / canvas.unit;  // the base pixel
+            float u = designX / kWidth, v = designY / kHeight;
             float a = 0;
             switch (pattern) {
                 case Pattern::Dots:
-                    a = (x % 8 < 3 && y % 8 < 3) ? 0.8f * hashUnit(uint32_t(x / 8), uint32_t(y / 8), 401) : 0;
+                    a = (bx % 8 < 3 && by % 8 < 3) ? 0.8f * hashUnit(uint32_t(bx / 8), uint32_t(by / 8), 401) : 0;
                     break;
-                case Pattern::Stripes: a = std::fmod(float(x + y), 24.0f) < 8 ? 0.5f : 0; break;
+                case Pattern::Stripes: a = std::fmod(designX + designY, 24.0f) < 8 ? 0.5f : 0; break;
                 case Pattern::WoodGrain: {
                     float ring = v * 9 + 1.5f * tileFbm2(v, u, 3, 2, 3, 403);
                     a = 0.45f * smoothstep(0.6f, 0.9f, ring - std::floor(ring)) +
@@ -82,7 +86,7 @@ void drawPattern(Canvas& canvas, Pattern pattern, Rgb accent) {
                     break;
                 }
                 case Pattern::Embers:
-                    a = hashUnit(uint32_t(x), uint32_t(y), 407) > 0.985f ? 1.0f - v * 0.6f : 0;
+                    a = hashUnit(uint32_t(bx), uint32_t(by), 407) > 0.985f ? 1.0f - v * 0.6f : 0;
                     a += 0.35f * v * v * tileFbm(u, v, 6, 3, 409);
                     break;
                 case Pattern::Waves:
@@ -91,7 +95,7 @@ void drawPattern(Canvas& canvas, Pattern pattern, Rgb accent) {
                     break;
                 case Pattern::Gloss: a = v < 0.45f ? 0.35f * (1 - v / 0.45f) : 0; break;
                 case Pattern::Hexes: {
-                    float hx = float(x) / 14, hy = float(y) / 12;
+                    float hx = designX / 14, hy = designY / 12;
                     int row = int(std::floor(hy));
                     float fx = hx + (row % 2 ? 0.5f : 0);
                     float dx = std::fabs(fx - std::floor(fx) - 0.5f), dy = std::fabs(hy - float(row) - 0.5f);
@@ -99,13 +103,13 @@ void drawPattern(Canvas& canvas, Pattern pattern, Rgb accent) {
                     break;
                 }
                 case Pattern::Lace: {
-                    float cx = std::fmod(float(x), 20.0f) - 10, cy = std::fmod(float(y), 20.0f) - 10;
+                    float cx = std::fmod(designX, 20.0f) - 10, cy = std::fmod(designY, 20.0f) - 10;
                     float d = std::hypot(cx, cy);
                     a = (std::fabs(d - 7) < 1.0f || std::fabs(d - 3) < 0.7f) ? 0.9f : 0;
                     break;
                 }
                 case Pattern::Rays: {
-                    float angle = std::atan2(float(y) - 64, float(x) - 128);
+                    float angle = std::atan2(designY - 64, designX - 128);
                     int sector = int(std::floor((angle + kPi) / (2 * kPi) * 12)) % 12;
                     static const uint32_t kColours[] = {0xe8334a, 0xf0a030, 0xf4e04a, 0x48c86a,
                                                         0x2c9ad8, 0x8a4ad8};
@@ -114,7 +118,7 @@ void drawPattern(Canvas& canvas, Pattern pattern, Rgb accent) {
                     break;
                 }
                 case Pattern::Stars:
-                    a = hashUnit(uint32_t(x), uint32_t(y), 411) > 0.992f ? 0.9f : 0;
+                    a = hashUnit(uint32_t(bx), uint32_t(by), 411) > 0.992f ? 0.9f : 0;
                     break;
                 case Pattern::Plain: break;
             }
@@ -180,23 +184,23 @@ void drawName(Canvas& canvas, const LogoStyle& logo, float left) {
     }
     float x0 = left > 0 ? left : 22, x1 = 234;
     float y0 = 30, y1 = logo.effect == Effect::Reflection ? 78 : 98;
-    Mask ink = textMask(logo.name, x1 - x0, y1 - y0, style);
-    int x = int(std::lround((x0 + x1 - float(ink.width)) / 2));
-    int y = int(std::lround((y0 + y1 - float(ink.height)) / 2));
-    if (logo.effect == Effect::Shadow) blendMask(canvas, blurMask(ink, 1), x - 1, y - 1, Rgb{0, 0, 0}, 0.9f);
+    int x = 0, y = 0, unit = canvas.unit;
+    Mask ink = fitText(canvas, logo.name, x0, y0, x1, y1, style, x, y);
+    if (logo.effect == Effect::Shadow)  // the blur pads 3 units: the shadow falls 2 down-right
+        blendMask(canvas, blurMask(ink, unit), x - unit, y - unit, Rgb{0, 0, 0}, 0.9f);
     if (logo.effect == Effect::Reflection) {
         Mask mirrored = makeMask(ink.width, ink.height);
         for (int my = 0; my < ink.height; ++my)
             for (int mx = 0; mx < ink.width; ++mx)
                 mirrored.at(mx, my) = ink.get(mx, ink.height - 1 - my) *
                                       0.45f * (1 - float(my) / float(ink.height));
-        blendMask(canvas, mirrored, x, y + ink.height + 2, style.colour);
+        blendMask(canvas, mirrored, x, y + ink.height + 2 * unit, style.colour);
     }
     paintText(canvas, ink, x, y, style);
 }
 
-PackImage drawPlate(const LogoStyle& logo) {
-    Canvas canvas = makeCanvas(kWidth, kHeight, Rgb{0, 0, 0});
+PackImage drawPlate(const LogoStyle& logo, int zoom) {
+    Canvas canvas = makeCanvas(kWidth, kHeight, Rgb{0, 0, 0}, zoom);
     verticalGradient(canvas, hexColour(logo.top), hexColour(logo.bottom));
     Rgb accent = hexColour(logo.accent);
     drawPattern(canvas, logo.pattern, accent);
@@ -207,6 +211,6 @@ PackImage drawPlate(const LogoStyle& logo) {
 }
 }  // namespace
 
-PackImage makeGreetingLogo(int group) { return drawPlate(kGroups[group]); }
+PackImage makeGreetingLogo(int group, int zoom) { return drawPlate(kGroups[group], zoom); }
 
-PackImage makeOwnLogo(int) { return drawPlate(kOwnPlate); }
+PackImage makeOwnLogo(int, int zoom) { return drawPlate(kOwnPlate, zoom); }

@@ -24,18 +24,16 @@ const WoodSpecies kWoods[] = {
     {"walnut", 0x6e4a30, 0x3a2416, 9, 2.2f, false, 302},      // fa2: handrail
     {"red cherry", 0xa0523a, 0x5e2a1c, 6, 1.3f, true, 303},   // fa1
 };
-
-float tileU(int x) { return (float(x) + 0.5f) / float(kTile); }
 }  // namespace
 
 // Growth rings bent by slow noise, with fine pores along the grain.
-PackImage makeWood(int species) {
+PackImage makeWood(int species, int zoom) {
     const WoodSpecies& wood = kWoods[species];
-    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) {
-            float across = wood.grainAlongV ? tileU(x) : tileU(y);
-            float along = wood.grainAlongV ? tileU(y) : tileU(x);
+    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0}, zoom);
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            float across = wood.grainAlongV ? tileU(x, canvas.width) : tileU(y, canvas.height);
+            float along = wood.grainAlongV ? tileU(y, canvas.height) : tileU(x, canvas.width);
             float warp = tileFbm2(across, along, 3, 2, 4, wood.seed);
             float ring = across * float(wood.rings) + wood.warp * warp;
             float phase = ring - std::floor(ring);
@@ -50,11 +48,11 @@ PackImage makeWood(int species) {
 }
 
 // White-grey marble with dark, turbulent veins and a few fine secondary ones.
-PackImage makeMarble(int) {
-    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) {
-            float u = tileU(x), v = tileU(y);
+PackImage makeMarble(int, int zoom) {
+    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0}, zoom);
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            float u = tileU(x, canvas.width), v = tileU(y, canvas.height);
             float turbulence = tileFbm(u, v, 4, 5, 311);
             float main = std::fabs(std::sin(2 * kPi * (2 * u + v) + 7 * turbulence));
             float fine = std::fabs(std::sin(2 * kPi * (u - 3 * v) + 9 * tileFbm(u, v, 8, 4, 313)));
@@ -69,13 +67,15 @@ PackImage makeMarble(int) {
 }
 
 // Steel with long horizontal brush marks and a soft sheen.
-PackImage makeBrushedIron(int) {
-    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) {
-            float u = tileU(x), v = tileU(y);
+PackImage makeBrushedIron(int, int zoom) {
+    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0}, zoom);
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            float u = tileU(x, canvas.width), v = tileU(y, canvas.height);
             float streaks = tileFbm2(u, v, 2, 128, 3, 321);
-            float scratches = hashUnit(uint32_t(y), uint32_t(x / 64), 323) > 0.97f ? 0.1f : 0;
+            // A scratch is one pixel row along a quarter of the tile: finer in a finer pack.
+            int quarter = x / (64 * canvas.unit);
+            float scratches = hashUnit(uint32_t(y), uint32_t(quarter), 323) > 0.97f ? 0.1f : 0;
             float sheen = 0.5f + 0.5f * std::sin(2 * kPi * (v + 0.3f * tileFbm(u, v, 2, 2, 327)));
             float k = 0.78f + 0.3f * (streaks - 0.5f) + 0.14f * sheen + scratches;
             canvas.at(x, y) = scale(hexColour(0x7f868f), k);
@@ -85,11 +85,11 @@ PackImage makeBrushedIron(int) {
 
 // Warm grey plaster; the tile is one wall height (t = 0 above the ceiling, t = 1 at the
 // floor), so the ceiling joint and the skirting board sit at fixed rows.
-PackImage makeOfficeWall(int) {
-    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) {
-            float u = tileU(x), v = tileU(y);
+PackImage makeOfficeWall(int, int zoom) {
+    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0}, zoom);
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            float u = tileU(x, canvas.width), v = tileU(y, canvas.height);
             float plaster = tileFbm(u, v, 16, 4, 331);
             float grain = hashUnit(uint32_t(x), uint32_t(y), 333);
             float k = 0.9f + 0.14f * (plaster - 0.5f) + 0.05f * (grain - 0.5f);
@@ -102,14 +102,14 @@ PackImage makeOfficeWall(int) {
 }
 
 // Suspended ceiling: a 4 by 3 grid of one-unit tiles with two louvred light panels.
-PackImage makeCeilingTiles(int) {
-    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
+PackImage makeCeilingTiles(int, int zoom) {
+    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0}, zoom);
     const int columns = 4, rows = 3;
     const float cellW = 256.0f / columns, cellH = 256.0f / rows;
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) {
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
             float pits = hashUnit(uint32_t(x), uint32_t(y), 341) > 0.92f ? 0.9f : 1.0f;  // soft fissures
-            float n = tileFbm(tileU(x), tileU(y), 16, 3, 343);
+            float n = tileFbm(tileU(x, canvas.width), tileU(y, canvas.height), 16, 3, 343);
             canvas.at(x, y) = scale(hexColour(0xc4c2bc), pits * (0.92f + 0.12f * n));
         }
     for (int row = 0; row < rows; ++row)

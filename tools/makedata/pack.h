@@ -15,7 +15,8 @@ bool writeTgaFile(const std::string& path, const PackImage& image, std::string& 
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
 bool writeBinaryFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
 
-bool writeImages(const std::string& outDir, std::string& error);    // the 49 images + loading
+// The 49 images + loading, each `zoom` (1, 2 or 4) times the base pack's width and height.
+bool writeImages(const std::string& outDir, int zoom, std::string& error);
 bool writeMeshes(const std::string& outDir, std::string& error);    // object/campfer3.kx3, hose3.kx3
 bool writeSettings(const std::string& outDir, std::string& error);  // settings.ini
 bool writeMusic(const std::string& outDir, std::string& error);     // vantor.mp3

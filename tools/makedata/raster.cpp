@@ -52,9 +52,20 @@ Rgb hexColour(uint32_t rrggbb) {
             float(rrggbb & 0xFF) / 255.0f};
 }
 
-Canvas makeCanvas(int width, int height, Rgb fill) {
-    return Canvas{width, height, std::vector<Rgb>(size_t(width) * height, fill)};
+Canvas makeCanvas(int width, int height, Rgb fill, int unit) {
+    return Canvas{width * unit, height * unit, unit,
+                  std::vector<Rgb>(size_t(width) * unit * height * unit, fill)};
 }
+
+float designCoord(const Canvas& canvas, int pixel) {
+    return (float(pixel) + 0.5f) / float(canvas.unit) - 0.5f;
+}
+
+float tileU(int pixel, int size) { return (float(pixel) + 0.5f) / float(size); }
+
+int firstPixel(const Canvas& canvas, float design0) { return int(design0 * float(canvas.unit)); }
+
+int endPixel(const Canvas& canvas, float design1) { return int(design1 * float(canvas.unit)); }
 
 Mask makeMask(int width, int height) {
     return Mask{width, height, std::vector<float>(size_t(width) * height, 0.0f)};
@@ -72,6 +83,8 @@ PackImage toImage(const Canvas& canvas) {
 }
 
 void fillRect(Canvas& canvas, float x0, float y0, float x1, float y1, Rgb colour, float alpha) {
+    const float unit = float(canvas.unit);
+    x0 *= unit, y0 *= unit, x1 *= unit, y1 *= unit;
     int xa = std::max(0, int(std::floor(x0))), xb = std::min(canvas.width - 1, int(std::ceil(x1)));
     int ya = std::max(0, int(std::floor(y0))), yb = std::min(canvas.height - 1, int(std::ceil(y1)));
     for (int y = ya; y <= yb; ++y) {
@@ -95,6 +108,8 @@ void fillCircle(Canvas& canvas, float cx, float cy, float radius, Rgb colour, fl
 
 void strokeCircle(Canvas& canvas, float cx, float cy, float radius, float width, Rgb colour,
                   float alpha) {
+    const float unit = float(canvas.unit);
+    cx *= unit, cy *= unit, radius *= unit, width *= unit;
     float outer = radius + width / 2, inner = radius - width / 2;
     int xa = std::max(0, int(cx - outer - 1)), xb = std::min(canvas.width - 1, int(cx + outer + 1));
     int ya = std::max(0, int(cy - outer - 1)), yb = std::min(canvas.height - 1, int(cy + outer + 1));

@@ -16,8 +16,12 @@ Rgb scale(Rgb c, float k);
 Rgb hexColour(uint32_t rrggbb);
 
 // Linear RGB in 0..1 (values above 1 are clipped only when the canvas is turned into bytes).
+// A canvas is laid out in design units, the pixels of the base pack; `unit` pixels make one
+// (1, 2 or 4), so the same drawing gives a sharper image at a larger scale. width, height,
+// at() and masks are in pixels; shapes and text boxes take design units.
 struct Canvas {
     int width = 0, height = 0;
+    int unit = 1;
     std::vector<Rgb> px;
     Rgb& at(int x, int y) { return px[size_t(y) * width + x]; }
 };
@@ -32,11 +36,21 @@ struct Mask {
     }
 };
 
-Canvas makeCanvas(int width, int height, Rgb fill);
+// A canvas of width x height design units, `unit` pixels each.
+Canvas makeCanvas(int width, int height, Rgb fill, int unit = 1);
 Mask makeMask(int width, int height);
 PackImage toImage(const Canvas& canvas);
 
-// Shapes in pixel coordinates (x right, y down); edges are anti-aliased over one pixel.
+// The design coordinate of a pixel's row or column, on the base pack's pixel grid: pixel x
+// at unit 1, the pixels that share a base pixel spread evenly around it at larger units.
+float designCoord(const Canvas& canvas, int pixel);
+// A pixel's centre in tile units (0..1 across `size` pixels), for periodic patterns.
+float tileU(int pixel, int size);
+// The pixels of the span design0..design1 (design units): [first, end).
+int firstPixel(const Canvas& canvas, float design0);
+int endPixel(const Canvas& canvas, float design1);
+
+// Shapes in design units (x right, y down); edges are anti-aliased over one pixel.
 void fillRect(Canvas& canvas, float x0, float y0, float x1, float y1, Rgb colour, float alpha = 1);
 void strokeRect(Canvas& canvas, float x0, float y0, float x1, float y1, float width, Rgb colour,
                 float alpha = 1);
@@ -45,7 +59,8 @@ void strokeCircle(Canvas& canvas, float cx, float cy, float radius, float width,
                   float alpha = 1);
 void verticalGradient(Canvas& canvas, Rgb top, Rgb bottom);
 
-// Paints `colour` through a mask placed with its top-left at (x, y): blended (over) or added.
+// Paints `colour` through a mask placed with its top-left at pixel (x, y): blended (over) or
+// added.
 void blendMask(Canvas& canvas, const Mask& mask, int x, int y, Rgb colour, float alpha = 1);
 void addMask(Canvas& canvas, const Mask& mask, int x, int y, Rgb colour, float strength = 1);
 

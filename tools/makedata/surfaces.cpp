@@ -9,8 +9,6 @@ namespace {
 constexpr int kTile = 256;
 const float kPi = 3.14159265f;
 
-float tileU(int x) { return (float(x) + 0.5f) / float(kTile); }
-
 Rgb palette(const Rgb* stops, int count, float t) {
     t = clamp01(t) * float(count - 1);
     int i = int(t);
@@ -27,12 +25,12 @@ Panel panelKind(int column, int row) {
     return h < 4 ? Panel::Plain : h < 7 ? Panel::Vent : h < 9 ? Panel::LightStrip : Panel::Hazard;
 }
 
-Rgb tunnelPixel(int x, int y) {
+Rgb tunnelPixel(int x, int y, int tile) {
     const int columns = 2, rows = 12;
-    float fx = tileU(x) * columns, fy = tileU(y) * rows;
+    float fx = tileU(x, tile) * columns, fy = tileU(y, tile) * rows;
     int column = int(fx), row = int(fy);
     float px = fx - float(column), py = fy - float(row);  // position inside the panel, 0..1
-    float grime = tileFbm(tileU(x), tileU(y), 8, 4, 503);
+    float grime = tileFbm(tileU(x, tile), tileU(y, tile), 8, 4, 503);
     Rgb c = scale(hexColour(0x56677a), 0.8f + 0.35f * grime);
     switch (panelKind(column, row)) {
         case Panel::Vent:
@@ -52,7 +50,7 @@ Rgb tunnelPixel(int x, int y) {
     bool rivet = (px < 0.06f || px > 0.94f) && std::fabs(py - 0.5f) > 0.3f && std::fabs(py - 0.5f) < 0.38f;
     if (rivet) c = hexColour(0xb4bcc8);
     // Glowing seams between the rings of panels (around the tunnel, at s = 0 and 0.5).
-    float seam = std::fmin(px, 1 - px) * kTile / columns;  // pixels to the nearest seam
+    float seam = std::fmin(px, 1 - px) * kTile / columns;  // base pixels to the nearest seam
     float glow = std::exp(-seam * seam / 6.0f);
     c = mix(c, Rgb{0.05f, 0.07f, 0.09f}, smoothstep(3.0f, 0.0f, seam) * 0.3f);
     c = {c.r + 0.2f * glow, c.g + 0.85f * glow, c.b + 0.95f * glow};
@@ -62,23 +60,23 @@ Rgb tunnelPixel(int x, int y) {
 }
 }  // namespace
 
-PackImage makeTunnelPanels(int) {
-    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) canvas.at(x, y) = tunnelPixel(x, y);
+PackImage makeTunnelPanels(int, int zoom) {
+    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0}, zoom);
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) canvas.at(x, y) = tunnelPixel(x, y, canvas.width);
     return toImage(canvas);
 }
 
 // Banded like a gas giant, turbulent near the equator, one calm colour at both poles.
-PackImage makeSphereSkin(int) {
+PackImage makeSphereSkin(int, int zoom) {
     static const Rgb kBands[] = {hexColour(0x0b1a3a), hexColour(0x1e6f7a), hexColour(0xd8c89a),
                                  hexColour(0xf0a030), hexColour(0x8a3a20), hexColour(0x1e6f7a),
                                  hexColour(0x0b1a3a)};
     const Rgb pole = hexColour(0x16365a);
-    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x) {
-            float u = tileU(x), v = tileU(y);
+    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0}, zoom);
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            float u = tileU(x, canvas.width), v = tileU(y, canvas.height);
             float calm = smoothstep(0.0f, 0.22f, v) * smoothstep(1.0f, 0.78f, v);
             float turbulence = tileFbm2(u, v, 4, 8, 5, 511) - 0.5f;
             float band = v * 3 + calm * (0.45f * turbulence + 0.04f * std::sin(2 * kPi * 3 * u));
@@ -92,7 +90,7 @@ PackImage makeSphereSkin(int) {
 
 // Stripes carried round by a periodic field of four counter-rotating vortices; the stripes and
 // the flow both repeat with the tile, so the result does too.
-PackImage makeSwirl(int) {
+PackImage makeSwirl(int, int zoom) {
     static const Rgb kSwirlColours[] = {hexColour(0x0b1a3a), hexColour(0x1e6f7a),
                                         hexColour(0x8fd0c8), hexColour(0xf0a030),
                                         hexColour(0x0b1a3a)};
@@ -102,10 +100,10 @@ PackImage makeSwirl(int) {
         vx = std::sin(2 * kPi * x) * std::cos(2 * kPi * y);
         vy = -std::cos(2 * kPi * x) * std::sin(2 * kPi * y);
     };
-    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0});
-    for (int py = 0; py < kTile; ++py)
-        for (int px = 0; px < kTile; ++px) {
-            float x = tileU(px), y = tileU(py);
+    Canvas canvas = makeCanvas(kTile, kTile, Rgb{0, 0, 0}, zoom);
+    for (int py = 0; py < canvas.height; ++py)
+        for (int px = 0; px < canvas.width; ++px) {
+            float x = tileU(px, canvas.width), y = tileU(py, canvas.height);
             for (int i = 0; i < steps; ++i) {  // trace back along the flow (midpoint steps)
                 float vx, vy, mx, my;
                 flow(x, y, vx, vy);
@@ -114,7 +112,7 @@ PackImage makeSwirl(int) {
                 y -= my * dt;
             }
             float stripes = 0.5f + 0.5f * std::sin(2 * kPi * (3 * x + 2 * y));
-            float detail = tileFbm(tileU(px), tileU(py), 8, 3, 521);
+            float detail = tileFbm(tileU(px, canvas.width), tileU(py, canvas.height), 8, 3, 521);
             Rgb c = palette(kSwirlColours, 5, stripes * 0.9f + 0.1f * detail);
             canvas.at(px, py) = scale(c, 0.9f + 0.2f * detail);
         }

@@ -109,17 +109,26 @@ Mask textMask(const char* text, float boxWidth, float boxHeight, const TextStyle
 
 void paintText(Canvas& canvas, const Mask& ink, int x, int y, const TextStyle& style) {
     if (style.glowRadius > 0) {
-        Mask glow = blurMask(ink, style.glowRadius);
-        addMask(canvas, glow, x - 3 * style.glowRadius, y - 3 * style.glowRadius, style.glow,
-                style.glowStrength);
+        int radius = style.glowRadius * canvas.unit;
+        Mask glow = blurMask(ink, radius);
+        addMask(canvas, glow, x - 3 * radius, y - 3 * radius, style.glow, style.glowStrength);
     }
     blendMask(canvas, ink, x, y, style.colour);
 }
 
+Mask fitText(const Canvas& canvas, const char* text, float x0, float y0, float x1, float y1,
+             const TextStyle& style, int& x, int& y) {
+    const float unit = float(canvas.unit);
+    x0 *= unit, y0 *= unit, x1 *= unit, y1 *= unit;
+    Mask ink = textMask(text, x1 - x0, y1 - y0, style);
+    x = int(std::lround((x0 + x1 - float(ink.width)) / 2));
+    y = int(std::lround((y0 + y1 - float(ink.height)) / 2));
+    return ink;
+}
+
 void drawText(Canvas& canvas, const char* text, float x0, float y0, float x1, float y1,
               const TextStyle& style) {
-    Mask ink = textMask(text, x1 - x0, y1 - y0, style);
-    int x = int(std::lround((x0 + x1 - float(ink.width)) / 2));
-    int y = int(std::lround((y0 + y1 - float(ink.height)) / 2));
+    int x = 0, y = 0;
+    Mask ink = fitText(canvas, text, x0, y0, x1, y1, style, x, y);
     paintText(canvas, ink, x, y, style);
 }

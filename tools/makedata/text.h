@@ -25,7 +25,7 @@ struct TextStyle {
     float stretch = 1;        // horizontal scale of the glyphs (undoes a texture's drawn aspect)
     float tracking = 0;       // extra space between letters, in units of the font size
     Rgb glow{0, 0, 0};        // added under the glyphs through a blur of their mask
-    int glowRadius = 0;       // 0: no glow
+    int glowRadius = 0;       // design units; 0: no glow
     float glowStrength = 0;
 };
 
@@ -36,8 +36,13 @@ Mask textMask(const char* text, float boxWidth, float boxHeight, const TextStyle
 // The ink at a given pixel size (em height), for labels that must not grow.
 Mask textMaskAtSize(const char* text, float pixelSize, const TextStyle& style);
 
-// Fits the text into the box (x0, y0)-(x1, y1), centres it, paints glow then glyphs.
+// The ink of `text` fitted into the box (x0, y0)-(x1, y1) of the canvas (design units, so the
+// letters are set at the canvas's scale) and the pixel (x, y) that centres it there.
+Mask fitText(const Canvas& canvas, const char* text, float x0, float y0, float x1, float y1,
+             const TextStyle& style, int& x, int& y);
+// Fits the text into the box, centres it, paints glow then glyphs.
 void drawText(Canvas& canvas, const char* text, float x0, float y0, float x1, float y1,
               const TextStyle& style);
-// Paints a mask with the style's glow and colour with its top-left corner at (x, y).
+// Paints a mask with the style's glow and colour with its top-left corner at pixel (x, y);
+// the glow's radius is in design units.
 void paintText(Canvas& canvas, const Mask& ink, int x, int y, const TextStyle& style);
