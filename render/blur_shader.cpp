@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/shader.h"
 #include "render/frame.h"
 
 namespace {
@@ -62,20 +63,7 @@ std::string fragmentSource(int layers) {
 }
 
 GLuint compile(GLenum kind, const std::string& source) {
-    GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = "";
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "zoom blur shader: %s\n", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
+    return compileShader(kind, source.c_str(), "zoom blur shader");
 }
 
 bool build(BlurProgram& blur) {

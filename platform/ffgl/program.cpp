@@ -1,0 +1,212 @@
+// The one shader program that draws every fixed-function primitive: the transform, GL's
+// lighting equation per vertex (positional and directional lights with attenuation, the
+// default material or colour material, the scene ambient), and texture modulate. Quads go to
+// the context as two triangles each, split the way the desktop implementation splits them.
+#include <cmath>
+#include <vector>
+
+#include "platform/ffgl/state.h"
+#include "platform/shader.h"
+
+namespace {
+const char* const kVertexSource = R"(#version 300 es
+precision highp float;
+uniform mat4 modelview, projection;
+uniform mat3 normalMatrix;
+uniform bool lighting, colourMaterial;
+uniform bool lightOn[8];
+uniform vec4 lightAmbient[8], lightDiffuse[8], lightPosition[8];
+uniform vec3 lightAttenuation[8];
+in vec4 position;
+in vec3 normal;
+in vec4 colour;
+in vec2 texCoord;
+out vec4 vertexColour;
+out vec2 vertexTexCoord;
+void main() {
+    vec4 eye = modelview * position;
+    gl_Position = projection * eye;
+    gl_PointSize = 1.0;
+    vertexTexCoord = texCoord;
+    if (!lighting) {
+        vertexColour = clamp(colour, 0.0, 1.0);
+        return;
+    }
+    vec4 ambient = colourMaterial ? colour : vec4(0.2, 0.2, 0.2, 1.0);
+    vec4 diffuse = colourMaterial ? colour : vec4(0.8, 0.8, 0.8, 1.0);
+    vec3 n = normalMatrix * normal;
+    vec3 sum = ambient.rgb * 0.2;
+    for (int i = 0; i < 8; ++i) {
+        if (!lightOn[i]) continue;
+        vec4 p = lightPosition[i];
+        vec3 toLight;
+        float attenuation = 1.0;
+        if (p.w != 0.0) {
+            toLight = p.xyz / p.w - eye.xyz / eye.w;
+            float d = length(toLight);
+            toLight /= d;
+            vec3 k = lightAttenuation[i];
+            attenuation = 1.0 / (k.x + k.y * d + k.z * d * d);
+        } else {
+            toLight = normalize(p.xyz);
+        }
+        sum += attenuation * (ambient.rgb * lightAmbient[i].rgb +
+                              max(dot(n, toLight), 0.0) * diffuse.rgb * lightDiffuse[i].rgb);
+    }
+    vertexColour = clamp(vec4(sum, diffuse.a), 0.0, 1.0);
+}
+)";
+
+const char* const kFragmentSource = R"(#version 300 es
+precision highp float;
+uniform bool texturing;
+uniform sampler2D image;
+in vec4 vertexColour;
+in vec2 vertexTexCoord;
+out vec4 fragColour;
+void main() {
+    fragColour = texturing ? vertexColour * texture(image, vertexTexCoord) : vertexColour;
+}
+)";
+
+enum Attribute { kPosition, kNormal, kColour, kTexCoord };
+
+struct {
+    GLuint program, buffer, vertexArray;
+    GLint modelview, projection, normalMatrix, lighting, colourMaterial, texturing, image;
+    GLint lightOn, lightAmbient, lightDiffuse, lightPosition, lightAttenuation;
+    bool ready;
+} gpu;
+
+void prepare() {
+    gpu.program = glCreateProgram();
+    GLuint vertex = compileShader(GL_VERTEX_SHADER, kVertexSource, "fixed-function shader");
+    GLuint fragment = compileShader(GL_FRAGMENT_SHADER, kFragmentSource, "fixed-function shader");
+    glAttachShader(gpu.program, vertex);
+    glAttachShader(gpu.program, fragment);
+    glBindAttribLocation(gpu.program, kPosition, "position");
+    glBindAttribLocation(gpu.program, kNormal, "normal");
+    glBindAttribLocation(gpu.program, kColour, "colour");
+    glBindAttribLocation(gpu.program, kTexCoord, "texCoord");
+    glLinkProgram(gpu.program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    const auto at = [](const char* name) { return glGetUniformLocation(gpu.program, name); };
+    gpu.modelview = at("modelview");
+    gpu.projection = at("projection");
+    gpu.normalMatrix = at("normalMatrix");
+    gpu.lighting = at("lighting");
+    gpu.colourMaterial = at("colourMaterial");
+    gpu.texturing = at("texturing");
+    gpu.image = at("image");
+    gpu.lightOn = at("lightOn");
+    gpu.lightAmbient = at("lightAmbient");
+    gpu.lightDiffuse = at("lightDiffuse");
+    gpu.lightPosition = at("lightPosition");
+    gpu.lightAttenuation = at("lightAttenuation");
+
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glBindVertexArray(gpu.vertexArray);
+    glGenBuffers(1, &gpu.buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.buffer);
+    const auto attribute = [](Attribute index, int size, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(FfVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(kPosition, 4, offsetof(FfVertex, position));
+    attribute(kNormal, 3, offsetof(FfVertex, normal));
+    attribute(kColour, 4, offsetof(FfVertex, colour));
+    attribute(kTexCoord, 2, offsetof(FfVertex, texCoord));
+    gpu.ready = true;
+}
+
+// The inverse transpose of the modelview's upper 3x3, which carries normals to eye space.
+void normalMatrix(const float* m, float out[9]) {
+    const float a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6],
+                i = m[10];
+    const float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    const float s = det != 0 ? 1 / det : 0;
+    // Column-major inverse transpose: column k holds row k of the inverse.
+    out[0] = (e * i - f * h) * s;
+    out[1] = (c * h - b * i) * s;
+    out[2] = (b * f - c * e) * s;
+    out[3] = (f * g - d * i) * s;
+    out[4] = (a * i - c * g) * s;
+    out[5] = (c * d - a * f) * s;
+    out[6] = (d * h - e * g) * s;
+    out[7] = (b * g - a * h) * s;
+    out[8] = (a * e - b * d) * s;
+}
+
+void setUniforms() {
+    const FfState& s = ffState;
+    const float* modelview = s.modelview[s.modelviewDepth].m;
+    glUniformMatrix4fv(gpu.modelview, 1, GL_FALSE, modelview);
+    glUniformMatrix4fv(gpu.projection, 1, GL_FALSE, s.projection[s.projectionDepth].m);
+    glUniform1i(gpu.lighting, s.lighting);
+    glUniform1i(gpu.texturing, s.texturing && s.boundTexture != 0);
+    glUniform1i(gpu.image, 0);
+    if (!s.lighting) return;
+    float normals[9];
+    normalMatrix(modelview, normals);
+    glUniformMatrix3fv(gpu.normalMatrix, 1, GL_FALSE, normals);
+    glUniform1i(gpu.colourMaterial, s.colourMaterial);
+    GLint on[kFfLights];
+    float ambient[4 * kFfLights], diffuse[4 * kFfLights], position[4 * kFfLights],
+        attenuation[3 * kFfLights];
+    for (int i = 0; i < kFfLights; ++i) {
+        const FfLight& light = s.lights[i];
+        on[i] = light.enabled;
+        for (int k = 0; k < 4; ++k) {
+            ambient[4 * i + k] = light.ambient[k];
+            diffuse[4 * i + k] = light.diffuse[k];
+            position[4 * i + k] = light.position[k];
+        }
+        attenuation[3 * i] = light.constant;
+        attenuation[3 * i + 1] = light.linear;
+        attenuation[3 * i + 2] = light.quadratic;
+    }
+    glUniform1iv(gpu.lightOn, kFfLights, on);
+    glUniform4fv(gpu.lightAmbient, kFfLights, ambient);
+    glUniform4fv(gpu.lightDiffuse, kFfLights, diffuse);
+    glUniform4fv(gpu.lightPosition, kFfLights, position);
+    glUniform3fv(gpu.lightAttenuation, kFfLights, attenuation);
+}
+
+// Quads as triangles (0 1 3) and (1 2 3), keeping the winding; a trailing partial quad is
+// dropped as GL drops it.
+const FfVertex* quadsAsTriangles(const FfVertex* vertices, size_t& count) {
+    static std::vector<FfVertex> triangles;
+    triangles.clear();
+    for (size_t q = 0; q + 4 <= count; q += 4) {
+        const size_t order[6] = {0, 1, 3, 1, 2, 3};
+        for (size_t k : order) triangles.push_back(vertices[q + k]);
+    }
+    count = triangles.size();
+    return triangles.data();
+}
+}  // namespace
+
+void ffResetProgram() { gpu = {}; }
+
+void ffSubmit(GLenum mode, const FfVertex* vertices, size_t count) {
+    if (mode == GL_QUADS) {
+        vertices = quadsAsTriangles(vertices, count);
+        mode = GL_TRIANGLES;
+    } else if (mode == GL_POLYGON) {
+        mode = GL_TRIANGLE_FAN;
+    } else if (mode == GL_QUAD_STRIP) {
+        mode = GL_TRIANGLE_STRIP;
+    }
+    if (count == 0) return;
+    if (!gpu.ready) prepare();
+    glUseProgram(gpu.program);
+    glBindVertexArray(gpu.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.buffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(FfVertex)), vertices, GL_STREAM_DRAW);
+    setUniforms();
+    glDrawArrays(mode, 0, GLsizei(count));
+    glBindVertexArray(0);
+    glUseProgram(ffState.userProgram);
+}

@@ -1,0 +1,55 @@
+// The fixed-function layer's process-wide state, shared by its files.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/ffgl/ffgl.h"
+
+constexpr int kFfLights = 8;
+constexpr int kFfStackDepth = 32;
+
+struct FfMatrix {
+    float m[16];  // column-major, as GL stores it
+};
+
+struct FfLight {
+    bool enabled;
+    float ambient[4], diffuse[4];
+    float position[4];  // eye space, as transformed when it was set
+    float constant, linear, quadratic;
+};
+
+// One vertex as the shader receives it.
+struct FfVertex {
+    float position[4];
+    float normal[3];
+    float colour[4];
+    float texCoord[2];
+};
+
+struct FfState {
+    FfMatrix modelview[kFfStackDepth], projection[kFfStackDepth];
+    int modelviewDepth, projectionDepth;
+    GLenum matrixMode;
+    bool lighting, colourMaterial, texturing;
+    FfLight lights[kFfLights];
+    float current[4 + 3 + 2];  // colour, normal, texture coordinate
+    GLuint boundTexture, userProgram;
+    bool vertexArray, normalArray, colourArray, texCoordArray;
+    struct Pointer {
+        GLint size;
+        GLenum type;
+        GLsizei stride;
+        const void* data;
+    } vertexPointer, normalPointer, colourPointer, texCoordPointer;
+    GLenum primitive;  // between ffBegin and ffEnd; 0 outside
+    std::vector<FfVertex> immediate;
+};
+
+extern FfState ffState;
+
+FfMatrix& ffTop(GLenum mode);
+FfMatrix ffMultiply(const FfMatrix& a, const FfMatrix& b);
+// Draws the vertices (in the order GL would assemble them) with the state as it is now.
+void ffResetProgram();  // forgets the program and buffers (their context is gone)
+void ffSubmit(GLenum mode, const FfVertex* vertices, size_t count);
