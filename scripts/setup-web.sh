@@ -6,22 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(emscripten chromium nodejs)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "error: missing packages and not root; install them with:" >&2
-    echo "  apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+./scripts/install-packages.sh "${packages[@]}"
 
 # Debian's emscripten needs node to find acorn in Debian's module folder, and keeps its
 # prebuilt library cache where the package put it (EM_CACHE must stay unset).

@@ -26,5 +26,7 @@ target_link_options(ostrel_web PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sINITIAL_MEMORY=67108864 "SHELL:--preload-file ${OSTREL_WEB_DATA}@/data")
 
-add_custom_command(TARGET ostrel_web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${OSTREL_SITE}/index.html)
+add_custom_command(OUTPUT ${OSTREL_SITE}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${OSTREL_SITE}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+add_custom_target(ostrel_web_page ALL DEPENDS ${OSTREL_SITE}/index.html)
