@@ -1,8 +1,9 @@
 // The one shader program that draws every fixed-function primitive: the transform, GL's
 // lighting equation per vertex (positional and directional lights with attenuation, the
 // default material or colour material, the scene ambient), and texture modulate. Quads go to
-// the context as two triangles each, split the way the desktop implementation splits them.
+// the context as two triangles each.
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "platform/ffgl/state.h"
@@ -174,13 +175,14 @@ void setUniforms() {
     glUniform3fv(gpu.lightAttenuation, kFfLights, attenuation);
 }
 
-// Quads as triangles (0 1 3) and (1 2 3), keeping the winding; a trailing partial quad is
-// dropped as GL drops it.
+// Quads as triangles (0 1 2) and (0 2 3), keeping the winding, as Mesa splits them (the
+// diagonal shows where colours or texture coordinates are interpolated across a quad); a
+// trailing partial quad is dropped as GL drops it.
 const FfVertex* quadsAsTriangles(const FfVertex* vertices, size_t& count) {
     static std::vector<FfVertex> triangles;
     triangles.clear();
     for (size_t q = 0; q + 4 <= count; q += 4) {
-        const size_t order[6] = {0, 1, 3, 1, 2, 3};
+        const size_t order[6] = {0, 1, 2, 0, 2, 3};
         for (size_t k : order) triangles.push_back(vertices[q + k]);
     }
     count = triangles.size();

@@ -1,5 +1,6 @@
 // The fixed-function layer's process-wide state, shared by its files.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
