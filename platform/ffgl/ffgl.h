@@ -85,6 +85,7 @@ void ffTexCoordPointer(GLint size, GLenum type, GLsizei stride, const void* poin
 void ffDrawArrays(GLenum mode, GLint first, GLsizei count);
 void ffUseProgram(GLuint program);
 
+void ffBlendFunc(GLenum source, GLenum destination);
 void ffBindTexture(GLenum target, GLuint texture);
 void ffTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
                   GLint border, GLenum format, GLenum type, const void* pixels);

@@ -60,13 +60,20 @@ void main() {
 
 const char* const kFragmentSource = R"(#version 300 es
 precision highp float;
-uniform bool texturing;
+uniform bool texturing, scaleByAlpha8;
 uniform sampler2D image;
 in vec4 vertexColour;
 in vec2 vertexTexCoord;
 out vec4 fragColour;
 void main() {
-    fragColour = texturing ? vertexColour * texture(image, vertexTexCoord) : vertexColour;
+    vec4 colour = texturing ? vertexColour * texture(image, vertexTexCoord) : vertexColour;
+    if (scaleByAlpha8) {
+        // The source term of (GL_SRC_ALPHA, GL_ONE) as an 8-bit blend unit forms it, rounded
+        // to whole levels, for a (GL_ONE, GL_ONE) blend to add.
+        vec4 levels = floor(clamp(colour, 0.0, 1.0) * 255.0 + 0.5);
+        colour = floor(levels * levels.a / 255.0 + 0.5) / 255.0;
+    }
+    fragColour = colour;
 }
 )";
 
@@ -74,7 +81,7 @@ enum Attribute { kPosition, kNormal, kColour, kTexCoord };
 
 struct {
     GLuint program, buffer, vertexArray;
-    GLint modelview, projection, normalMatrix, lighting, colourMaterial, texturing, image;
+    GLint modelview, projection, normalMatrix, lighting, colourMaterial, texturing, image, scaleByAlpha8;
     GLint lightOn, lightAmbient, lightDiffuse, lightPosition, lightAttenuation;
     bool ready;
 } gpu;
@@ -100,6 +107,7 @@ void prepare() {
     gpu.colourMaterial = at("colourMaterial");
     gpu.texturing = at("texturing");
     gpu.image = at("image");
+    gpu.scaleByAlpha8 = at("scaleByAlpha8");
     gpu.lightOn = at("lightOn");
     gpu.lightAmbient = at("lightAmbient");
     gpu.lightDiffuse = at("lightDiffuse");
@@ -148,6 +156,7 @@ void setUniforms() {
     glUniform1i(gpu.lighting, s.lighting);
     glUniform1i(gpu.texturing, s.texturing && s.boundTexture != 0);
     glUniform1i(gpu.image, 0);
+    glUniform1i(gpu.scaleByAlpha8, s.blending && s.addsScaledByAlpha);
     if (!s.lighting) return;
     float normals[9];
     normalMatrix(modelview, normals);
@@ -208,7 +217,12 @@ void ffSubmit(GLenum mode, const FfVertex* vertices, size_t count) {
     glBindBuffer(GL_ARRAY_BUFFER, gpu.buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(FfVertex)), vertices, GL_STREAM_DRAW);
     setUniforms();
+    // Blend units differ in how they round the product of a small colour and alpha, which
+    // adds up over many layers; the shader forms it the way an 8-bit unit does.
+    const bool scaleByAlpha8 = ffState.blending && ffState.addsScaledByAlpha;
+    if (scaleByAlpha8) glBlendFunc(GL_ONE, GL_ONE);
     glDrawArrays(mode, 0, GLsizei(count));
+    if (scaleByAlpha8) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glBindVertexArray(0);
     glUseProgram(ffState.userProgram);
 }

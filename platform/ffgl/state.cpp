@@ -50,6 +50,7 @@ void setCapability(GLenum cap, bool on) {
     else if (cap == GL_NORMALIZE) return;  // normals are used as given, as with it off
     else if (on) glEnable(cap);
     else glDisable(cap);
+    if (cap == GL_BLEND) ffState.blending = on;
 }
 }  // namespace
 
@@ -238,6 +239,11 @@ void ffLightf(GLenum light, GLenum name, GLfloat value) { ffLightfv(light, name,
 void ffUseProgram(GLuint program) {
     ffState.userProgram = program;
     glUseProgram(program);
+}
+
+void ffBlendFunc(GLenum source, GLenum destination) {
+    ffState.addsScaledByAlpha = source == GL_SRC_ALPHA && destination == GL_ONE;
+    glBlendFunc(source, destination);
 }
 
 void ffBindTexture(GLenum target, GLuint texture) {

@@ -36,6 +36,7 @@ struct FfState {
     FfLight lights[kFfLights];
     float current[4 + 3 + 2];  // colour, normal, texture coordinate
     GLuint boundTexture, userProgram;
+    bool blending, addsScaledByAlpha;  // the latter: the blend function is (GL_SRC_ALPHA, GL_ONE)
     bool vertexArray, normalArray, colourArray, texCoordArray;
     struct Pointer {
         GLint size;

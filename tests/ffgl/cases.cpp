@@ -173,6 +173,8 @@ void pointsOrtho() {
     glVertexPointer(2, GL_FLOAT, 0, positions);
     glColorPointer(4, GL_FLOAT, 0, colours);
     for (int pass = 0; pass < 3; ++pass) glDrawArrays(GL_POINTS, 0, 4096);
+    glDisable(GL_BLEND);  // the blend function stays, unused
+    glDrawArrays(GL_POINTS, 0, 1024);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
 }

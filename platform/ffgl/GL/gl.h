@@ -36,6 +36,7 @@
 #define glTexCoordPointer ffTexCoordPointer
 #define glDrawArrays ffDrawArrays
 #define glUseProgram ffUseProgram
+#define glBlendFunc ffBlendFunc
 #define glBindTexture ffBindTexture
 #define glTexImage2D ffTexImage2D
 #define glReadPixels ffReadPixels
