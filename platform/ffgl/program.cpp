@@ -184,16 +184,33 @@ void setUniforms() {
     glUniform3fv(gpu.lightAttenuation, kFfLights, attenuation);
 }
 
-// Quads as triangles (0 1 2) and (0 2 3), keeping the winding, as Mesa splits them (the
-// diagonal shows where colours or texture coordinates are interpolated across a quad); a
-// trailing partial quad is dropped as GL drops it.
+// Whether any vertex lies outside the near or far plane, where the desktop implementation
+// clips the draw in its primitive pipeline.
+bool needsDepthClipping(const FfVertex* vertices, size_t count) {
+    const FfMatrix mvp = ffMultiply(ffTop(GL_PROJECTION), ffTop(GL_MODELVIEW));
+    for (size_t i = 0; i < count; ++i) {
+        const float* p = vertices[i].position;
+        float z = 0, w = 0;
+        for (int k = 0; k < 4; ++k) {
+            z += mvp.m[k * 4 + 2] * p[k];
+            w += mvp.m[k * 4 + 3] * p[k];
+        }
+        if (z < -w || z > w) return true;
+    }
+    return false;
+}
+
+// Quads as two triangles each, keeping the winding, split along the diagonal the desktop
+// implementation takes (it shows where colours or texture coordinates are interpolated across
+// a quad): (0 1 2) (0 2 3) for a draw it rasterises directly, (0 1 3) (1 2 3) for one that
+// goes through its clipping pipeline. A trailing partial quad is dropped as GL drops it.
 const FfVertex* quadsAsTriangles(const FfVertex* vertices, size_t& count) {
     static std::vector<FfVertex> triangles;
     triangles.clear();
-    for (size_t q = 0; q + 4 <= count; q += 4) {
-        const size_t order[6] = {0, 1, 2, 0, 2, 3};
-        for (size_t k : order) triangles.push_back(vertices[q + k]);
-    }
+    const size_t direct[6] = {0, 1, 2, 0, 2, 3}, clipped[6] = {0, 1, 3, 1, 2, 3};
+    const size_t* order = needsDepthClipping(vertices, count) ? clipped : direct;
+    for (size_t q = 0; q + 4 <= count; q += 4)
+        for (int k = 0; k < 6; ++k) triangles.push_back(vertices[q + order[k]]);
     count = triangles.size();
     return triangles.data();
 }

@@ -41,15 +41,20 @@ struct {
     size_t fixedNext = 0;
 } page;
 
+// -1 without ?at=, -2 when its value is not a whole number of ms.
 EM_JS(int, pageFixedClockMs, (), {
     const at = new URLSearchParams(location.search).get("at");
-    if (at === null || !/^[0-9]+$/.test(at)) return -1;
-    return Math.min(Number(at), 2147483647);
+    if (at === null) return -1;
+    if (!/^[0-9]{1,9}$/.test(at)) return -2;
+    return Number(at);
 });
 EM_JS(int, pageStartClicked, (), { return Module.startClicked ? 1 : 0; });
 EM_JS(void, pageReadyToStart, (), { if (Module.readyToStart) Module.readyToStart(); });
 EM_JS(void, pageFixedClockDone, (int frames), { if (Module.fixedClockDone) Module.fixedClockDone(frames); });
 EM_JS(void, pageStopped, (int atEnd), { if (Module.stopped) Module.stopped(atEnd); });
+EM_JS(void, pageFirstFrame, (), {
+    if (!document.body.dataset.firstFrameMs) document.body.dataset.firstFrameMs = Math.round(performance.now());
+});
 
 void stop(Stage next) {
     emscripten_cancel_main_loop();
@@ -67,6 +72,7 @@ void fail(const std::string& text) {
 void stepLoading() {
     drawLoadingFrame();
     displaySwap();
+    pageFirstFrame();
     const MusicReady ready = musicReady();
     if (ready == MusicReady::Failed)
         return fail("Error!\nCan't play music file...\n" + page.musicPath + ": " + musicError());
@@ -177,6 +183,10 @@ int main() {
     }
     updateTitle(0, 0.0f);
     const int32_t at = pageFixedClockMs();
+    if (at == -2) {
+        fail("Error!\n?at= in the address must be a music time in ms (0 to 999999999)");
+        return 1;
+    }
     if (!(at >= 0 ? startFixedClock(at, error) : startPlayer(error))) {
         fail(error);
         return 1;

@@ -4,7 +4,7 @@
 #pragma once
 
 constexpr int kCaseEdge = 128;  // every case draws a frame of this many pixels square
-constexpr int kCaseCount = 6;
+constexpr int kCaseCount = 7;
 extern const char* const kCaseNames[kCaseCount];
 
 void drawCaseDesktop(int index);

@@ -1,5 +1,6 @@
 // Bad input reaches the page as a message naming the problem, never as a blank canvas: the
-// data file missing from the server, a music file no browser can decode, no WebGL2.
+// data file missing from the server, a music file no browser can decode, a fixed-clock time
+// that is not a number, no WebGL2.
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -54,6 +55,10 @@ await withPage(root, async (url, browser) => {
   const music = await messageOf(browser, `${url}badmusic/`, "the undecodable music's message");
   check(music.includes(broken.name) && /Can't play music file/.test(music),
         `undecodable music is named: ${JSON.stringify(music)}`);
+
+  variant(site, root, "whole");
+  const badClock = await messageOf(browser, `${url}whole/index.html?at=soon`, "the bad ?at= message");
+  check(/\?at=/.test(badClock), `a fixed-clock time that is not a number is refused: ${JSON.stringify(badClock)}`);
 });
 
 await withPage(site, async (url, browser) => {
