@@ -30,6 +30,12 @@ void setPointer(FfState::Pointer& pointer, GLint size, GLenum type, GLsizei stri
     pointer = {size, type, stride, data};
 }
 
+void useAttribute(FfAttribute attribute) {
+    if (ffState.layout & attribute) return;
+    if (!ffState.pending.empty()) ffFlush();
+    ffState.layout |= attribute;
+}
+
 bool* clientFlag(GLenum array) {
     switch (array) {
     case GL_VERTEX_ARRAY: return &ffState.vertexArray;
@@ -46,22 +52,46 @@ void ffBegin(GLenum mode) {
     ffState.immediate.clear();
 }
 
+static bool isList(GLenum mode) {
+    return mode == GL_POINTS || mode == GL_LINES || mode == GL_TRIANGLES || mode == GL_QUADS;
+}
+
 void ffEnd() {
-    if (!ffState.primitive) return;
-    ffSubmit(ffState.primitive, ffState.immediate.data(), ffState.immediate.size());
+    const GLenum mode = ffState.primitive;
+    if (!mode) return;
     ffState.primitive = 0;
+    if (mode != ffState.pendingMode && !ffState.pending.empty()) ffFlush();
+    if (!isList(mode)) {
+        ffSubmit(mode, ffState.immediate.data(), ffState.immediate.size());
+        return;
+    }
+    // A list's trailing partial primitive is dropped before the next one joins it.
+    const size_t size = mode == GL_QUADS ? 4 : mode == GL_TRIANGLES ? 3 : mode == GL_LINES ? 2 : 1;
+    const size_t whole = ffState.immediate.size() / size * size;
+    ffState.pending.insert(ffState.pending.end(), ffState.immediate.begin(),
+                           ffState.immediate.begin() + whole);
+    ffState.pendingMode = mode;
+}
+
+void ffFlush() {
+    if (!ffState.pending.empty()) ffSubmit(ffState.pendingMode, ffState.pending.data(), ffState.pending.size());
+    ffState.pending.clear();
+    ffState.pendingMode = 0;
+    ffState.layout = 0;
 }
 
 void ffVertex2f(GLfloat x, GLfloat y) { ffState.immediate.push_back(currentVertex(x, y, 0, 1)); }
 void ffVertex3f(GLfloat x, GLfloat y, GLfloat z) { ffState.immediate.push_back(currentVertex(x, y, z, 1)); }
 
 void ffNormal3f(GLfloat x, GLfloat y, GLfloat z) {
+    useAttribute(kFfNormal);
     ffState.current[4] = x;
     ffState.current[5] = y;
     ffState.current[6] = z;
 }
 
 void ffColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
+    useAttribute(kFfColour);
     ffState.current[0] = r;
     ffState.current[1] = g;
     ffState.current[2] = b;
@@ -71,6 +101,7 @@ void ffColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
 void ffColor3f(GLfloat r, GLfloat g, GLfloat b) { ffColor4f(r, g, b, 1); }
 
 void ffTexCoord2f(GLfloat s, GLfloat t) {
+    useAttribute(kFfTexCoord);
     ffState.current[7] = s;
     ffState.current[8] = t;
 }
@@ -101,6 +132,7 @@ void ffTexCoordPointer(GLint size, GLenum type, GLsizei stride, const void* poin
 
 // Arrays that are off give every vertex the current value; the current values stay as they were.
 void ffDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    ffFlush();
     if (ffState.userProgram || !ffState.vertexArray) {
         glDrawArrays(mode, first, count);
         return;

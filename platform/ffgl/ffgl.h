@@ -94,5 +94,25 @@ GLint ffBuild2DMipmaps(GLenum target, GLint components, GLsizei width, GLsizei h
 void ffReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
                   void* pixels);
 
+// Draws what is pending; called before any state change and before reading the frame.
+void ffFlush();
+
+// Context calls that draw, read or change what pending vertices are drawn with.
+void ffClear(GLbitfield mask);
+void ffClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a);
+void ffViewport(GLint x, GLint y, GLsizei width, GLsizei height);
+void ffScissor(GLint x, GLint y, GLsizei width, GLsizei height);
+void ffDepthFunc(GLenum func);
+void ffDepthMask(GLboolean flag);
+void ffCullFace(GLenum mode);
+void ffFrontFace(GLenum mode);
+void ffTexParameteri(GLenum target, GLenum name, GLint value);
+void ffDeleteTextures(GLsizei count, const GLuint* textures);
+void ffCopyTexImage2D(GLenum target, GLint level, GLenum format, GLint x, GLint y, GLsizei width,
+                      GLsizei height, GLint border);
+void ffCopyTexSubImage2D(GLenum target, GLint level, GLint xOffset, GLint yOffset, GLint x,
+                         GLint y, GLsizei width, GLsizei height);
+void ffFinish();
+
 // Drops the layer's GL objects and state (the context they lived in is gone).
 void ffReset();

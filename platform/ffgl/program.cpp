@@ -184,18 +184,20 @@ void setUniforms() {
     glUniform3fv(gpu.lightAttenuation, kFfLights, attenuation);
 }
 
-// Whether any vertex lies outside the near or far plane, where the desktop implementation
-// clips the draw in its primitive pipeline.
+// Whether any vertex lies outside the clip volume, which sends the whole draw through the
+// desktop implementation's clipping pipeline.
 bool needsDepthClipping(const FfVertex* vertices, size_t count) {
     const FfMatrix mvp = ffMultiply(ffTop(GL_PROJECTION), ffTop(GL_MODELVIEW));
     for (size_t i = 0; i < count; ++i) {
         const float* p = vertices[i].position;
-        float z = 0, w = 0;
+        float x = 0, y = 0, z = 0, w = 0;
         for (int k = 0; k < 4; ++k) {
+            x += mvp.m[k * 4 + 0] * p[k];
+            y += mvp.m[k * 4 + 1] * p[k];
             z += mvp.m[k * 4 + 2] * p[k];
             w += mvp.m[k * 4 + 3] * p[k];
         }
-        if (z < -w || z > w) return true;
+        if (z < -w || z > w || x < -w || x > w || y < -w || y > w) return true;
     }
     return false;
 }
@@ -203,7 +205,8 @@ bool needsDepthClipping(const FfVertex* vertices, size_t count) {
 // Quads as two triangles each, keeping the winding, split along the diagonal the desktop
 // implementation takes (it shows where colours or texture coordinates are interpolated across
 // a quad): (0 1 2) (0 2 3) for a draw it rasterises directly, (0 1 3) (1 2 3) for one that
-// goes through its clipping pipeline. A trailing partial quad is dropped as GL drops it.
+// goes through its clipping pipeline, a draw being what ffFlush hands over. A trailing partial
+// quad is dropped as GL drops it.
 const FfVertex* quadsAsTriangles(const FfVertex* vertices, size_t& count) {
     static std::vector<FfVertex> triangles;
     triangles.clear();

@@ -14,6 +14,7 @@ FfMatrix identity() {
 }
 
 void multiplyTop(const FfMatrix& by) {
+    ffFlush();
     FfMatrix& top = ffTop(ffState.matrixMode);
     top = ffMultiply(top, by);
 }
@@ -33,6 +34,8 @@ FfState initialState() {
     FfState state{};
     state.modelview[0] = state.projection[0] = identity();
     state.matrixMode = GL_MODELVIEW;
+    state.blendSource = GL_ONE;
+    state.blendDestination = GL_ZERO;
     for (int i = 0; i < kFfLights; ++i) state.lights[i] = defaultLight(i);
     const float current[] = {1, 1, 1, 1, 0, 0, 1, 0, 0};
     std::memcpy(state.current, current, sizeof current);
@@ -41,14 +44,43 @@ FfState initialState() {
 
 bool isLight(GLenum cap) { return cap >= GL_LIGHT0 && cap < GL_LIGHT0 + kFfLights; }
 
-// Flags ES does not know are kept here; the rest go to the context.
+bool* ownFlag(GLenum cap) {
+    if (cap == GL_LIGHTING) return &ffState.lighting;
+    if (cap == GL_COLOR_MATERIAL) return &ffState.colourMaterial;
+    if (cap == GL_TEXTURE_2D) return &ffState.texturing;
+    if (isLight(cap)) return &ffState.lights[cap - GL_LIGHT0].enabled;
+    return nullptr;
+}
+
+// Whether the context's capability is on, as far as this layer set it (-1: not known).
+int contextCapability(GLenum cap) {
+    for (int i = 0; i < ffState.enabledCapCount; ++i)
+        if (ffState.enabledCaps[i] == cap) return 1;
+    return ffState.enabledCapCount < int(sizeof ffState.enabledCaps / sizeof(GLenum)) ? 0 : -1;
+}
+
+void recordContextCapability(GLenum cap, bool on) {
+    GLenum* caps = ffState.enabledCaps;
+    int& count = ffState.enabledCapCount;
+    for (int i = 0; i < count; ++i)
+        if (caps[i] == cap) caps[i] = caps[--count];
+    if (on && count < int(sizeof ffState.enabledCaps / sizeof(GLenum))) caps[count++] = cap;
+}
+
+// Flags ES does not know are kept here; the rest go to the context. Only a real change ends
+// the pending draw.
 void setCapability(GLenum cap, bool on) {
-    if (cap == GL_LIGHTING) ffState.lighting = on;
-    else if (cap == GL_COLOR_MATERIAL) ffState.colourMaterial = on;
-    else if (cap == GL_TEXTURE_2D) ffState.texturing = on;
-    else if (isLight(cap)) ffState.lights[cap - GL_LIGHT0].enabled = on;
-    else if (cap == GL_NORMALIZE) return;  // normals are used as given, as with it off
-    else if (on) glEnable(cap);
+    if (cap == GL_NORMALIZE) return;  // normals are used as given, as with it off
+    if (bool* flag = ownFlag(cap)) {
+        if (*flag == on) return;
+        ffFlush();
+        *flag = on;
+        return;
+    }
+    if (contextCapability(cap) == int(on)) return;
+    ffFlush();
+    recordContextCapability(cap, on);
+    if (on) glEnable(cap);
     else glDisable(cap);
     if (cap == GL_BLEND) ffState.blending = on;
 }
@@ -95,7 +127,10 @@ void ffHint(GLenum target, GLenum mode) {
 void ffShadeModel(GLenum) {}  // smooth shading is the only kind drawn
 
 void ffMatrixMode(GLenum mode) { ffState.matrixMode = mode; }
-void ffLoadIdentity() { ffTop(ffState.matrixMode) = identity(); }
+void ffLoadIdentity() {
+    ffFlush();
+    ffTop(ffState.matrixMode) = identity();
+}
 
 void ffPushMatrix() {
     int& depth = ffState.matrixMode == GL_PROJECTION ? ffState.projectionDepth : ffState.modelviewDepth;
@@ -106,11 +141,15 @@ void ffPushMatrix() {
 }
 
 void ffPopMatrix() {
+    ffFlush();
     int& depth = ffState.matrixMode == GL_PROJECTION ? ffState.projectionDepth : ffState.modelviewDepth;
     if (depth > 0) depth -= 1;
 }
 
-void ffLoadMatrixf(const GLfloat* m) { std::memcpy(ffTop(ffState.matrixMode).m, m, sizeof(FfMatrix::m)); }
+void ffLoadMatrixf(const GLfloat* m) {
+    ffFlush();
+    std::memcpy(ffTop(ffState.matrixMode).m, m, sizeof(FfMatrix::m));
+}
 
 void ffMultMatrixf(const GLfloat* m) {
     FfMatrix by;
@@ -119,12 +158,14 @@ void ffMultMatrixf(const GLfloat* m) {
 }
 
 void ffTranslatef(GLfloat x, GLfloat y, GLfloat z) {
+    ffFlush();
     FfMatrix& top = ffTop(ffState.matrixMode);
     for (int row = 0; row < 4; ++row)
         top.m[12 + row] = top.m[row] * x + top.m[4 + row] * y + top.m[8 + row] * z + top.m[12 + row];
 }
 
 void ffScalef(GLfloat x, GLfloat y, GLfloat z) {
+    ffFlush();
     FfMatrix& top = ffTop(ffState.matrixMode);
     for (int row = 0; row < 4; ++row) {
         top.m[row] *= x;
@@ -216,6 +257,7 @@ void ffLookAt(GLdouble eyeX, GLdouble eyeY, GLdouble eyeZ, GLdouble centerX, GLd
 
 void ffLightfv(GLenum light, GLenum name, const GLfloat* values) {
     if (!isLight(light)) return;
+    ffFlush();
     FfLight& target = ffState.lights[light - GL_LIGHT0];
     switch (name) {
     case GL_AMBIENT: std::memcpy(target.ambient, values, sizeof target.ambient); break;
@@ -237,16 +279,23 @@ void ffLightfv(GLenum light, GLenum name, const GLfloat* values) {
 void ffLightf(GLenum light, GLenum name, GLfloat value) { ffLightfv(light, name, &value); }
 
 void ffUseProgram(GLuint program) {
+    ffFlush();
     ffState.userProgram = program;
     glUseProgram(program);
 }
 
 void ffBlendFunc(GLenum source, GLenum destination) {
+    if (source == ffState.blendSource && destination == ffState.blendDestination) return;
+    ffFlush();
+    ffState.blendSource = source;
+    ffState.blendDestination = destination;
     ffState.addsScaledByAlpha = source == GL_SRC_ALPHA && destination == GL_ONE;
     glBlendFunc(source, destination);
 }
 
 void ffBindTexture(GLenum target, GLuint texture) {
+    if (target == GL_TEXTURE_2D && texture == ffState.boundTexture) return;
+    ffFlush();
     if (target == GL_TEXTURE_2D) ffState.boundTexture = texture;
     glBindTexture(target, texture);
 }

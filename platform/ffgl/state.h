@@ -28,6 +28,8 @@ struct FfVertex {
     float texCoord[2];
 };
 
+enum FfAttribute : unsigned { kFfColour = 1, kFfNormal = 2, kFfTexCoord = 4 };
+
 struct FfState {
     FfMatrix modelview[kFfStackDepth], projection[kFfStackDepth];
     int modelviewDepth, projectionDepth;
@@ -46,6 +48,16 @@ struct FfState {
     } vertexPointer, normalPointer, colourPointer, texCoordPointer;
     GLenum primitive;  // between ffBegin and ffEnd; 0 outside
     std::vector<FfVertex> immediate;
+    // Begin/end pairs of one list primitive with no state change between them are drawn as one
+    // draw, as the desktop implementation merges them (its quad split depends on the draw).
+    // A vertex attribute first given since the last draw changes the vertex layout, which also
+    // ends the pending draw there.
+    GLenum pendingMode;
+    std::vector<FfVertex> pending;
+    unsigned layout;  // kFfColour, kFfNormal, kFfTexCoord given since the last draw
+    GLenum blendSource, blendDestination;
+    GLenum enabledCaps[8];  // capabilities of the context known to be on
+    int enabledCapCount;
 };
 
 extern FfState ffState;

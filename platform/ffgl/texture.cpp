@@ -64,11 +64,13 @@ void upload(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLs
 
 void ffTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
                   GLint, GLenum format, GLenum type, const void* pixels) {
+    ffFlush();
     upload(target, level, internalFormat, width, height, format, type, pixels);
 }
 
 GLint ffBuild2DMipmaps(GLenum target, GLint components, GLsizei width, GLsizei height,
                        GLenum format, GLenum type, const void* pixels) {
+    ffFlush();
     upload(target, 0, components, width, height, format, type, pixels);
     glGenerateMipmap(target);
     return 0;
@@ -77,6 +79,7 @@ GLint ffBuild2DMipmaps(GLenum target, GLint components, GLsizei width, GLsizei h
 // ES reads RGBA bytes; other layouts are made from them.
 void ffReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
                   void* pixels) {
+    ffFlush();
     if ((format == GL_RGBA && type == GL_UNSIGNED_BYTE) || type != GL_UNSIGNED_BYTE) {
         glReadPixels(x, y, width, height, format, type, pixels);
         return;

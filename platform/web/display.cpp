@@ -83,6 +83,7 @@ void displayPostQuit() { state.messages.push_back({WindowMessageKind::Quit, 0, f
 // alpha below one.
 void displaySwap() {
     if (!state.context) return;
+    ffFlush();
     GLfloat clear[4];
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
     GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);

@@ -211,36 +211,43 @@ void copyToTexture() {
 }
 
 // Quads whose corners differ in colour and texture coordinate show the diagonal they are split
-// along: a few alone, many in one begin/end pair, and, as a draw of its own (a state change
-// ends the one before), a quad that crosses the near plane.
+// along, which depends on whether the draw is clipped at the near plane. Begin/end pairs with
+// no state change between them make one draw: first two unclipped runs, then (after a state
+// change) a quad that crosses the near plane followed by a run that is drawn with it, and a
+// run that reaches past the side of the frame.
+void shadedRun(int quads, float left, float bottom) {
+    const float colours[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
+    glBegin(GL_QUADS);
+    for (int q = 0; q < quads; ++q) {
+        const float x = left + float(q % 20) * 0.3f, y = bottom + float(q / 20) * 0.15f;
+        const float corners[4][2] = {{x, y}, {x + 0.3f, y}, {x + 0.3f, y + 0.15f + 0.1f * (q % 3)}, {x, y + 0.15f}};
+        for (int k = 0; k < 4; ++k) {
+            glColor4f(colours[k][0], colours[k][1], colours[k][2], 1);
+            glTexCoord2f(float(k % 2) * 2 + float(k / 2), float(k / 2) * 3);
+            glVertex3f(corners[k][0], corners[k][1], float(k == 2) * 0.5f);
+        }
+    }
+    glEnd();
+}
+
 void shadedQuads() {
     startFrame(60);
     GLuint texture = checkerTexture();
     glEnable(GL_TEXTURE_2D);
-    const float colours[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
-    for (int run = 0; run < 2; ++run) {
-        const int quads = run == 0 ? 2 : 400;
-        glBegin(GL_QUADS);
-        for (int q = 0; q < quads; ++q) {
-            const float x = -3 + float(q % 20) * 0.3f, y = (run == 0 ? 1.5f : -2.0f) + float(q / 20) * 0.15f;
-            const float corners[4][2] = {{x, y}, {x + 0.3f, y}, {x + 0.3f, y + 0.15f + 0.1f * (q % 3)}, {x, y + 0.15f}};
-            for (int k = 0; k < 4; ++k) {
-                glColor4f(colours[k][0], colours[k][1], colours[k][2], 1);
-                glTexCoord2f(float(k % 2) * 2 + float(k / 2), float(k / 2) * 3);
-                glVertex3f(corners[k][0], corners[k][1], float(k == 2) * 0.5f);
-            }
-        }
-        glEnd();
-    }
+    shadedRun(2, -3, 1.5f);
+    shadedRun(200, -3, -2);
     glDisable(GL_TEXTURE_2D);
     glBegin(GL_QUADS);
     const float nearCrossing[4][3] = {{-1, -0.5f, 0}, {0.5f, -1, 0}, {2.9f, 2.4f, 4.85f}, {-0.5f, 0.5f, 0}};
     for (int k = 0; k < 4; ++k) {
-        glColor4f(colours[k][0], colours[k][1], colours[k][2], 1);
-        glTexCoord2f(float(k % 2) * 2, float(k / 2) * 3);
+        glColor4f(k == 0, k == 1, k == 2, 1);
+        glTexCoord2f(0, 0);
         glVertex3f(nearCrossing[k][0], nearCrossing[k][1], nearCrossing[k][2]);
     }
     glEnd();
+    shadedRun(40, -3, 0);
+    glEnable(GL_TEXTURE_2D);  // a draw of its own that reaches past the frame's right edge
+    shadedRun(40, 1, -3);
     glDeleteTextures(1, &texture);
 }
 

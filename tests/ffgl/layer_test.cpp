@@ -34,6 +34,7 @@ std::vector<uint8_t> drawOnLayer(int index) {
     EXPECT_TRUE(offscreenOpenEs3(kCaseEdge, kCaseEdge)) << offscreenError();
     ffReset();
     drawCaseLayer(index);
+    ffFlush();
     std::vector<uint8_t> pixels = readCase();
     offscreenClose();
     return pixels;

@@ -40,3 +40,16 @@
 #define glBindTexture ffBindTexture
 #define glTexImage2D ffTexImage2D
 #define glReadPixels ffReadPixels
+#define glClear ffClear
+#define glClearColor ffClearColor
+#define glViewport ffViewport
+#define glScissor ffScissor
+#define glDepthFunc ffDepthFunc
+#define glDepthMask ffDepthMask
+#define glCullFace ffCullFace
+#define glFrontFace ffFrontFace
+#define glTexParameteri ffTexParameteri
+#define glDeleteTextures ffDeleteTextures
+#define glCopyTexImage2D ffCopyTexImage2D
+#define glCopyTexSubImage2D ffCopyTexSubImage2D
+#define glFinish ffFinish
