@@ -186,7 +186,7 @@ void setUniforms() {
 
 // Whether any vertex lies outside the clip volume, which sends the whole draw through the
 // desktop implementation's clipping pipeline.
-bool needsDepthClipping(const FfVertex* vertices, size_t count) {
+bool needsClipping(const FfVertex* vertices, size_t count) {
     const FfMatrix mvp = ffMultiply(ffTop(GL_PROJECTION), ffTop(GL_MODELVIEW));
     for (size_t i = 0; i < count; ++i) {
         const float* p = vertices[i].position;
@@ -211,7 +211,7 @@ const FfVertex* quadsAsTriangles(const FfVertex* vertices, size_t& count) {
     static std::vector<FfVertex> triangles;
     triangles.clear();
     const size_t direct[6] = {0, 1, 2, 0, 2, 3}, clipped[6] = {0, 1, 3, 1, 2, 3};
-    const size_t* order = needsDepthClipping(vertices, count) ? clipped : direct;
+    const size_t* order = needsClipping(vertices, count) ? clipped : direct;
     for (size_t q = 0; q + 4 <= count; q += 4)
         for (int k = 0; k < 6; ++k) triangles.push_back(vertices[q + order[k]]);
     count = triangles.size();
