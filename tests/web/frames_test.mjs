@@ -15,7 +15,7 @@ const kScenes = [
   ["office", 66000], ["pulse", 89400], ["tunnel", 111000], ["room", 132500], ["closing", 153500],
 ];
 const kWidth = 800, kHeight = 600, kBlock = 40;
-const kMeanLimit = 3, kBlockLimit = 40;
+const kMeanLimit = 3, kBlockLimit = 16;
 
 function compare(a, b) {
   let sum = 0, worst = 0, lit = 0;
