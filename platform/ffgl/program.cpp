@@ -77,7 +77,6 @@ void main() {
 }
 )";
 
-enum Attribute { kPosition, kNormal, kColour, kTexCoord };
 
 struct {
     GLuint program, buffer, vertexArray;
@@ -92,10 +91,10 @@ void prepare() {
     GLuint fragment = compileShader(GL_FRAGMENT_SHADER, kFragmentSource, "fixed-function shader");
     glAttachShader(gpu.program, vertex);
     glAttachShader(gpu.program, fragment);
-    glBindAttribLocation(gpu.program, kPosition, "position");
-    glBindAttribLocation(gpu.program, kNormal, "normal");
-    glBindAttribLocation(gpu.program, kColour, "colour");
-    glBindAttribLocation(gpu.program, kTexCoord, "texCoord");
+    glBindAttribLocation(gpu.program, kAttributePosition, "position");
+    glBindAttribLocation(gpu.program, kAttributeNormal, "normal");
+    glBindAttribLocation(gpu.program, kAttributeColour, "colour");
+    glBindAttribLocation(gpu.program, kAttributeTexCoord, "texCoord");
     glLinkProgram(gpu.program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -118,15 +117,15 @@ void prepare() {
     glBindVertexArray(gpu.vertexArray);
     glGenBuffers(1, &gpu.buffer);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.buffer);
-    const auto attribute = [](Attribute index, int size, size_t offset) {
+    const auto attribute = [](FixedFunctionAttribute index, int size, size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(FfVertex),
                               reinterpret_cast<const void*>(offset));
     };
-    attribute(kPosition, 4, offsetof(FfVertex, position));
-    attribute(kNormal, 3, offsetof(FfVertex, normal));
-    attribute(kColour, 4, offsetof(FfVertex, colour));
-    attribute(kTexCoord, 2, offsetof(FfVertex, texCoord));
+    attribute(kAttributePosition, 4, offsetof(FfVertex, position));
+    attribute(kAttributeNormal, 3, offsetof(FfVertex, normal));
+    attribute(kAttributeColour, 4, offsetof(FfVertex, colour));
+    attribute(kAttributeTexCoord, 2, offsetof(FfVertex, texCoord));
     gpu.ready = true;
 }
 
@@ -232,14 +231,16 @@ void ffSubmit(GLenum mode, const FfVertex* vertices, size_t count) {
     }
     if (count == 0) return;
     if (!gpu.ready) prepare();
-    glUseProgram(gpu.program);
+    // A program of the caller's gets the vertices and sets its own uniforms.
+    const bool own = ffState.userProgram == 0;
+    glUseProgram(own ? gpu.program : ffState.userProgram);
     glBindVertexArray(gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(FfVertex)), vertices, GL_STREAM_DRAW);
-    setUniforms();
+    if (own) setUniforms();
     // Blend units differ in how they round the product of a small colour and alpha, which
     // adds up over many layers; the shader forms it the way an 8-bit unit does.
-    const bool scaleByAlpha8 = ffState.blending && ffState.addsScaledByAlpha;
+    const bool scaleByAlpha8 = own && ffState.blending && ffState.addsScaledByAlpha;
     if (scaleByAlpha8) glBlendFunc(GL_ONE, GL_ONE);
     glDrawArrays(mode, 0, GLsizei(count));
     if (scaleByAlpha8) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
