@@ -4,6 +4,7 @@
 // the context as two triangles each.
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "platform/ffgl/state.h"
@@ -85,6 +86,14 @@ struct {
     bool ready;
 } gpu;
 
+// The program's uniform values (a new program's are all zero): a draw sends only what differs
+// from them (each WebGL call costs).
+struct {
+    float modelview[16], projection[16], normals[9];
+    GLint flags[4];  // lighting, texturing, scaleByAlpha8, colourMaterial
+    FfLight lights[kFfLights];
+} sent;
+
 void prepare() {
     gpu.program = glCreateProgram();
     GLuint vertex = compileShader(GL_VERTEX_SHADER, kVertexSource, "fixed-function shader");
@@ -126,6 +135,9 @@ void prepare() {
     attribute(kAttributeNormal, 3, offsetof(FfVertex, normal));
     attribute(kAttributeColour, 4, offsetof(FfVertex, colour));
     attribute(kAttributeTexCoord, 2, offsetof(FfVertex, texCoord));
+    glUseProgram(gpu.program);
+    glUniform1i(gpu.image, 0);
+    sent = {};
     gpu.ready = true;
 }
 
@@ -147,25 +159,18 @@ void normalMatrix(const float* m, float out[9]) {
     out[8] = (a * e - b * d) * s;
 }
 
-void setUniforms() {
-    const FfState& s = ffState;
-    const float* modelview = s.modelview[s.modelviewDepth].m;
-    glUniformMatrix4fv(gpu.modelview, 1, GL_FALSE, modelview);
-    glUniformMatrix4fv(gpu.projection, 1, GL_FALSE, s.projection[s.projectionDepth].m);
-    glUniform1i(gpu.lighting, s.lighting);
-    glUniform1i(gpu.texturing, s.texturing && s.boundTexture != 0);
-    glUniform1i(gpu.image, 0);
-    glUniform1i(gpu.scaleByAlpha8, s.blending && s.addsScaledByAlpha);
-    if (!s.lighting) return;
-    float normals[9];
-    normalMatrix(modelview, normals);
-    glUniformMatrix3fv(gpu.normalMatrix, 1, GL_FALSE, normals);
-    glUniform1i(gpu.colourMaterial, s.colourMaterial);
+bool changed(void* last, const void* now, size_t size) {
+    if (std::memcmp(last, now, size) == 0) return false;
+    std::memcpy(last, now, size);
+    return true;
+}
+
+void sendLights(const FfLight* lights) {
     GLint on[kFfLights];
     float ambient[4 * kFfLights], diffuse[4 * kFfLights], position[4 * kFfLights],
         attenuation[3 * kFfLights];
     for (int i = 0; i < kFfLights; ++i) {
-        const FfLight& light = s.lights[i];
+        const FfLight& light = lights[i];
         on[i] = light.enabled;
         for (int k = 0; k < 4; ++k) {
             ambient[4 * i + k] = light.ambient[k];
@@ -181,6 +186,31 @@ void setUniforms() {
     glUniform4fv(gpu.lightDiffuse, kFfLights, diffuse);
     glUniform4fv(gpu.lightPosition, kFfLights, position);
     glUniform3fv(gpu.lightAttenuation, kFfLights, attenuation);
+}
+
+void setUniforms() {
+    const FfState& s = ffState;
+    const float* modelview = s.modelview[s.modelviewDepth].m;
+    if (changed(sent.modelview, modelview, sizeof sent.modelview))
+        glUniformMatrix4fv(gpu.modelview, 1, GL_FALSE, modelview);
+    const float* projection = s.projection[s.projectionDepth].m;
+    if (changed(sent.projection, projection, sizeof sent.projection))
+        glUniformMatrix4fv(gpu.projection, 1, GL_FALSE, projection);
+    const GLint flags[4] = {s.lighting, s.texturing && s.boundTexture != 0,
+                            s.blending && s.addsScaledByAlpha, s.colourMaterial};
+    if (changed(sent.flags, flags, sizeof flags)) {
+        glUniform1i(gpu.lighting, flags[0]);
+        glUniform1i(gpu.texturing, flags[1]);
+        glUniform1i(gpu.scaleByAlpha8, flags[2]);
+        glUniform1i(gpu.colourMaterial, flags[3]);
+    }
+    if (s.lighting) {
+        float normals[9];
+        normalMatrix(modelview, normals);
+        if (changed(sent.normals, normals, sizeof normals))
+            glUniformMatrix3fv(gpu.normalMatrix, 1, GL_FALSE, normals);
+        if (changed(sent.lights, s.lights, sizeof sent.lights)) sendLights(s.lights);
+    }
 }
 
 // Whether any vertex lies outside the clip volume, which sends the whole draw through the
