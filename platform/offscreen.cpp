@@ -49,7 +49,8 @@ bool isExact8888(EGLConfig config) {
 }
 }  // namespace
 
-bool offscreenOpen(int width, int height) {
+namespace {
+bool open(int width, int height, bool openGlEs) {
     if (width < 1 || height < 1) {
         std::snprintf(state.error, sizeof state.error, "headless OpenGL: no frame of %dx%d pixels",
                       width, height);
@@ -58,9 +59,11 @@ bool offscreenOpen(int width, int height) {
     state.display = openDisplay();
     if (state.display == EGL_NO_DISPLAY) return fail("no EGL display");
     if (!eglInitialize(state.display, nullptr, nullptr)) return fail("cannot initialise EGL");
-    if (!eglBindAPI(EGL_OPENGL_API)) return fail("desktop OpenGL is not available");
+    if (!eglBindAPI(openGlEs ? EGL_OPENGL_ES_API : EGL_OPENGL_API))
+        return fail(openGlEs ? "OpenGL ES is not available" : "desktop OpenGL is not available");
 
-    const EGLint request[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+    const EGLint renderable = openGlEs ? EGL_OPENGL_ES3_BIT_KHR : EGL_OPENGL_BIT;
+    const EGLint request[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, renderable,
                               EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
                               EGL_ALPHA_SIZE, 8, EGL_DEPTH_SIZE, 24, EGL_NONE};
     EGLConfig configs[64];
@@ -79,12 +82,17 @@ bool offscreenOpen(int width, int height) {
         std::snprintf(what, sizeof what, "cannot create a %dx%d pbuffer", width, height);
         return fail(what);
     }
-    state.context = eglCreateContext(state.display, chosen, EGL_NO_CONTEXT, nullptr);
+    const EGLint es3[] = {EGL_CONTEXT_MAJOR_VERSION_KHR, 3, EGL_NONE};
+    state.context = eglCreateContext(state.display, chosen, EGL_NO_CONTEXT, openGlEs ? es3 : nullptr);
     if (state.context == EGL_NO_CONTEXT) return fail("cannot create the context");
     if (!eglMakeCurrent(state.display, state.surface, state.surface, state.context))
         return fail("cannot make the context current");
     return true;
 }
+}  // namespace
+
+bool offscreenOpen(int width, int height) { return open(width, height, false); }
+bool offscreenOpenEs3(int width, int height) { return open(width, height, true); }
 
 bool offscreenLargestFrame(int* width, int* height) {
     if (!offscreenOpen(1, 1)) return false;

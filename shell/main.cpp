@@ -17,6 +17,7 @@
 #include "platform/music.h"
 #include "render/overlays.h"
 #include "render/show_state.h"
+#include "shell/show_loop.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
 #include "shell/title.h"
@@ -28,8 +29,6 @@
 
 namespace {
 const char* const kErrorCaption = "ERROR";
-constexpr int32_t kIntroMs = 5000;
-constexpr float kIntroFadePerMs = 0.00033333333f;  // black reaches full cover after 3000 ms
 constexpr std::chrono::milliseconds kMinimisedPause{5};
 
 // The music file stays in memory for the whole run, as the player was given it.
@@ -53,10 +52,7 @@ void changeToProgramDirectory(const char* argv0) {
 }
 
 void showLoadingFrame() {
-    fitFrameToWindow();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    drawLoadingImage();
+    drawLoadingFrame();
     displaySwap();
 }
 
@@ -64,46 +60,20 @@ void showLoadingFrame() {
 void playIntro() {
     const auto start = std::chrono::steady_clock::now();
     while (musicTime < kIntroMs) {
-        fitFrameToWindow();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glLoadIdentity();
-        setPerspective(90);
-        drawLoadingImage();
-        musicTime = static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                             std::chrono::steady_clock::now() - start)
-                                             .count());
-        fadeScreen(0, 0, 0, musicTime * kIntroFadePerMs, 90);
+        drawIntroFrame(int32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - start)
+                                   .count()));
         displaySwap();
     }
 }
 
-// One queued message per pass; draws only while the window is active; the title every pass.
+// Draws only while the window is active; a minimised window does not spin a core.
 void runShow() {
-    bool done = false;
-    while (!done) {
-        WindowMessage message;
-        if (displayPollMessage(&message)) {
-            if (message.kind == WindowMessageKind::Quit)
-                done = true;
-            else
-                windowProc(message);
-        }
-        if (windowActive) {
-            if (keys[kKeyEscape]) {
-                done = true;
-            } else {
-                musicTime = musicPositionMs();
-                fitFrameToWindow();
-                if (renderFrame() == 0) done = true;
-                displaySwap();
-            }
-        } else {
-            std::this_thread::sleep_for(kMinimisedPause);  // nothing to draw: do not spin a core
-        }
-        frameCount += 1;
-        // While the music has not moved yet the quotient has no value: the title shows 0.
-        framesPerSecond = musicTime != 0 ? float(frameCount) / musicTime * 1000 : 0.0f;
-        updateTitle(musicTime, framesPerSecond);
+    for (;;) {
+        const bool drew = windowActive;
+        if (showPass()) return;
+        if (drew) displaySwap();
+        else std::this_thread::sleep_for(kMinimisedPause);
     }
 }
 }  // namespace
@@ -132,10 +102,8 @@ int main(int, char** argv) {
     initShowParticles();
 
     playIntro();
-    glEnable(GL_LIGHTING);
     displaySwap();
-    setPerspective(90);
-    musicTime = 0;
+    startShowClock();
     musicPlay();
 
     runShow();

@@ -28,25 +28,28 @@ const float kBoxCorners[6][4][3] = {
 };
 
 constexpr uint8_t kMarker[3] = {10, 20, 30};
+// Read when used: a namespace-scope copy would be initialised before or after the frame's
+// own layout, as the linker orders the files.
+int captureSize() { return frameLayout().captureEdge; }
 
 // Fills the capture texture with a marker colour; a blurred frame overwrites it.
 void markCaptureTexture() {
-    const int captureSize = frameLayout().captureEdge;
-    std::vector<uint8_t> pixels(size_t(captureSize) * captureSize * 3);
+    const int edge = captureSize();
+    std::vector<uint8_t> pixels(size_t(edge) * edge * 3);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = kMarker[i % 3];
     glBindTexture(GL_TEXTURE_2D, captureTextures[0]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, captureSize, captureSize, 0, GL_RGB,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, edge, edge, 0, GL_RGB,
                  GL_UNSIGNED_BYTE, pixels.data());
 }
 
 bool captureTextureMarked() {
-    const int captureSize = frameLayout().captureEdge;
-    std::vector<uint8_t> pixels(size_t(captureSize) * captureSize * 3);
+    const int edge = captureSize();
+    std::vector<uint8_t> pixels(size_t(edge) * edge * 3);
     glBindTexture(GL_TEXTURE_2D, captureTextures[0]);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    size_t centre = (size_t(captureSize / 2) * captureSize + captureSize / 2) * 3;
+    size_t centre = (size_t(edge / 2) * edge + edge / 2) * 3;
     return pixels[centre] == kMarker[0] && pixels[centre + 1] == kMarker[1] &&
            pixels[centre + 2] == kMarker[2];
 }

@@ -19,6 +19,7 @@
 #include "render/scenedata.h"
 #include "scenes/pulse.h"
 #include "render/show_state.h"
+#include "shell/fixed_clock.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
 #include "tools/common/png_writer.h"
@@ -46,19 +47,6 @@ bool isDirectory(const std::string& path) {
 volatile sig_atomic_t interrupted = 0;
 
 void onInterrupt(int) { interrupted = 1; }
-
-// Music times of the run: from + round(i * 1000 / fps) up to `to`; a single frame asked for
-// with --at always ends the run on that time.
-std::vector<int32_t> frameTimes(int32_t from, int32_t to, int fps, bool endOnTo) {
-    std::vector<int32_t> times;
-    for (int64_t i = 0;; ++i) {
-        int64_t t = from + (i * 2000 + fps) / (2 * fps);
-        if (t > to) break;
-        times.push_back(int32_t(t));
-    }
-    if (endOnTo && (times.empty() || times.back() != to)) times.push_back(to);
-    return times;
-}
 
 bool startShow(const RenderOptions& options, std::string& error) {
     dataRoot = options.dataDir.empty() ? programDirectory() + "/data" : options.dataDir;
@@ -140,13 +128,10 @@ int run(const RenderOptions& options) {
     if (!checkFrameSize(options, error)) return fail(error, 2);
     error.clear();
     if (!startShow(options, error)) return fail(error, 1);
-    int32_t from = options.from, to = options.to;
-    if (options.at >= 0) {
-        int window = timelineWindow(options.at);
-        from = window >= 0 ? timelineWindowStart(window) : options.at;
-        to = options.at;
-    }
-    std::vector<int32_t> times = frameTimes(from, to, options.fps, options.at >= 0);
+    std::vector<int32_t> times = options.at >= 0
+                                     ? fixedClockTimesAt(options.at, options.fps)
+                                     : fixedClockTimes(options.from, options.to, options.fps, false);
+    const int32_t from = times.empty() ? options.from : times.front();
     Output output = chooseOutput(options, times.size(), error);
     if (!error.empty()) return fail(error, 2);
     if (output == Output::Video) {

@@ -1,0 +1,102 @@
+// The music in a web page: the MP3 is decoded by Web Audio (decodeAudioData, which runs ahead
+// of play and finishes later: musicReady reports it) and played from an AudioBuffer. The play
+// position is the audio context's clock minus the output latency, smoothed between audio
+// blocks with the page's clock; it keeps running after the last sample.
+#include "platform/music.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+
+#include "platform/web/music_ready.h"
+
+namespace {
+char errorText[256] = "";
+}  // namespace
+
+EM_JS(int, audioInit, (), {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return 0;
+    const music = Module.music = Module.music || {};
+    if (!music.context) music.context = new Context();
+    return 1;
+});
+
+// 0 while decoding, 1 decoded, -1 failed.
+EM_JS(int, audioDecodeState, (), { return Module.music ? Module.music.state : -1; });
+
+EM_JS(void, audioDecode, (const uint8_t* bytes, size_t size), {
+    const music = Module.music;
+    music.state = 0;
+    const copy = HEAPU8.slice(bytes, bytes + size).buffer;
+    const done = (buffer) => { music.buffer = buffer; music.state = 1; };
+    const failed = (error) => { music.state = -1; music.error = String(error || "cannot decode"); };
+    try {
+        const promise = music.context.decodeAudioData(copy, done, failed);
+        if (promise && promise.catch) promise.catch(failed);
+    } catch (error) { failed(error); }
+});
+
+EM_JS(void, audioPlay, (), {
+    const music = Module.music;
+    if (!music || !music.buffer) return;
+    if (music.context.state !== "running") music.context.resume();
+    music.source = music.context.createBufferSource();
+    music.source.buffer = music.buffer;
+    music.source.connect(music.context.destination);
+    music.start = music.context.currentTime;
+    music.source.start(music.start);
+    music.last = 0;
+});
+
+EM_JS(int, audioPositionMs, (), {
+    const music = Module.music;
+    if (!music || music.start === undefined) return 0;
+    const context = music.context;
+    let seconds = context.currentTime;
+    if (context.getOutputTimestamp) {
+        const stamp = context.getOutputTimestamp();
+        if (stamp.contextTime !== undefined && stamp.performanceTime)
+            seconds = stamp.contextTime + (performance.now() - stamp.performanceTime) / 1000;
+    } else {
+        seconds -= context.outputLatency || 0;
+    }
+    const ms = Math.max(music.last, Math.floor((seconds - music.start) * 1000));
+    music.last = ms;
+    return ms;
+});
+
+EM_JS(void, audioClose, (), {
+    const music = Module.music;
+    if (!music) return;
+    if (music.source) { try { music.source.stop(); } catch (error) {} music.source = null; }
+    if (music.context && music.context.state !== "closed") music.context.suspend();
+});
+
+EM_JS(void, audioErrorText, (char* out, int size), {
+    stringToUTF8((Module.music && Module.music.error) || "", out, size);
+});
+
+bool musicInit() {
+    if (audioInit()) return true;
+    std::snprintf(errorText, sizeof errorText, "this browser has no Web Audio");
+    return false;
+}
+
+bool musicOpen(const uint8_t* bytes, size_t size) {
+    audioDecode(bytes, size);
+    return true;
+}
+
+MusicReady musicReady() {
+    const int decode = audioDecodeState();
+    if (decode == 0) return MusicReady::Decoding;
+    if (decode > 0) return MusicReady::Decoded;
+    audioErrorText(errorText, sizeof errorText);
+    return MusicReady::Failed;
+}
+
+void musicPlay() { audioPlay(); }
+int32_t musicPositionMs() { return audioPositionMs(); }
+void musicClose() { audioClose(); }
+const char* musicError() { return errorText; }

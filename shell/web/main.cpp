@@ -1,0 +1,196 @@
+// Web page entry: opens the canvas, shows the loading image, reads the settings and textures
+// from the packed data, hands the music to the browser to decode, then waits for a click
+// (browsers start sound only after one). The intro and the show then run one frame per
+// animation frame on the music's clock until the end or Escape.
+// With ?at=MS in the address the page draws the show on a fixed 30 fps clock from the start of
+// MS's window up to MS, without sound, then holds that frame, as the offline renderer does.
+#include <emscripten.h>
+
+#include <GL/gl.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/datapath.h"
+#include "assets/filebytes.h"
+#include "assets/packfiles.h"
+#include "platform/display.h"
+#include "platform/music.h"
+#include "platform/web/music_ready.h"
+#include "render/overlays.h"
+#include "render/show_state.h"
+#include "shell/fixed_clock.h"
+#include "shell/show_loop.h"
+#include "shell/startup.h"
+#include "shell/timeline.h"
+#include "shell/title.h"
+#include "shell/window.h"
+
+namespace {
+constexpr int kFixedFps = 30;
+constexpr double kCatchUpBudgetMs = 40;  // fixed-clock frames drawn per animation frame, at most
+
+enum class Stage { Loading, Intro, Show, FixedClock, Stopped };
+
+struct {
+    Stage stage = Stage::Loading;
+    std::vector<uint8_t> musicFile;
+    std::string musicPath;
+    double introStart = 0;
+    std::vector<int32_t> fixedTimes;
+    size_t fixedNext = 0;
+} page;
+
+// -1 without ?at=, -2 when its value is not a whole number of ms.
+EM_JS(int, pageFixedClockMs, (), {
+    const at = new URLSearchParams(location.search).get("at");
+    if (at === null) return -1;
+    if (!/^[0-9]{1,9}$/.test(at)) return -2;
+    return Number(at);
+});
+EM_JS(int, pageStartClicked, (), { return Module.startClicked ? 1 : 0; });
+EM_JS(void, pageReadyToStart, (), { if (Module.readyToStart) Module.readyToStart(); });
+EM_JS(void, pageFixedClockDone, (int frames), { if (Module.fixedClockDone) Module.fixedClockDone(frames); });
+EM_JS(void, pageStopped, (int atEnd), { if (Module.stopped) Module.stopped(atEnd); });
+EM_JS(void, pageFirstFrame, (), {
+    if (!document.body.dataset.firstFrameMs) document.body.dataset.firstFrameMs = Math.round(performance.now());
+});
+
+void stop(Stage next) {
+    emscripten_cancel_main_loop();
+    page.stage = next;
+}
+
+void fail(const std::string& text) {
+    musicClose();
+    killGLWindow();
+    showErrorBox("ERROR", text.c_str());
+    stop(Stage::Stopped);
+}
+
+// Loading: the loading image stays up until the music is decoded and the page was clicked.
+void stepLoading() {
+    drawLoadingFrame();
+    displaySwap();
+    pageFirstFrame();
+    const MusicReady ready = musicReady();
+    if (ready == MusicReady::Failed)
+        return fail("Error!\nCan't play music file...\n" + page.musicPath + ": " + musicError());
+    if (ready == MusicReady::Decoding) return;
+    pageReadyToStart();
+    if (!pageStartClicked()) return;
+    page.introStart = emscripten_get_now();
+    page.stage = Stage::Intro;
+}
+
+void stepIntro() {
+    drawIntroFrame(int32_t(emscripten_get_now() - page.introStart));
+    if (musicTime < kIntroMs) return;
+    displaySwap();
+    startShowClock();
+    musicPlay();
+    page.stage = Stage::Show;
+}
+
+void stepShow() {
+    const bool drew = windowActive;
+    if (showPass()) {
+        const bool atEnd = !keys[kKeyEscape];
+        musicClose();
+        stop(Stage::Stopped);
+        pageStopped(atEnd);
+        return;
+    }
+    if (drew) displaySwap();
+}
+
+// Frame-stepped state needs every frame of the run; the page shows the last one drawn in
+// each animation frame.
+void stepFixedClock() {
+    const double start = emscripten_get_now();
+    fitFrameToWindow();
+    while (page.fixedNext < page.fixedTimes.size()) {
+        musicTime = page.fixedTimes[page.fixedNext++];
+        renderFrame();
+        if (emscripten_get_now() - start > kCatchUpBudgetMs) break;
+    }
+    updateTitle(musicTime, 0.0f);
+    displaySwap();
+    if (page.fixedNext == page.fixedTimes.size()) {
+        stop(Stage::Stopped);
+        pageFixedClockDone(int(page.fixedTimes.size()));
+    }
+}
+
+void step() {
+    switch (page.stage) {
+    case Stage::Loading: stepLoading(); break;
+    case Stage::Intro: stepIntro(); break;
+    case Stage::Show: stepShow(); break;
+    case Stage::FixedClock: stepFixedClock(); break;
+    case Stage::Stopped: break;
+    }
+}
+
+bool startPlayer(std::string& error) {
+    glDisable(GL_LIGHTING);
+    setOrtho2D();
+    if (!loadLoadingImage(error)) {
+        error = "Error!\nCan't load the images\n" + error;
+        return false;
+    }
+    drawLoadingFrame();
+    displaySwap();
+    if (!loadShowSettings(error)) return false;
+    if (!musicInit()) {
+        error = std::string("Error!\nCan't init sound\n") + musicError();
+        return false;
+    }
+    page.musicPath = dataPath(kMusicPath);
+    if (!readFileBytes(page.musicPath, page.musicFile, error)) {
+        error = "Error!\nCan't find music file...\n" + error;
+        return false;
+    }
+    musicOpen(page.musicFile.data(), page.musicFile.size());
+    if (!loadShowTextures(error)) {
+        error = "Error!\nCan't load the images\n" + error;
+        return false;
+    }
+    initShowParticles();
+    page.stage = Stage::Loading;
+    return true;
+}
+
+// The same start-up as the offline renderer's.
+bool startFixedClock(int32_t at, std::string& error) {
+    if (!loadShowSettings(error) || !loadLoadingImage(error) || !loadShowTextures(error))
+        return false;
+    initShowParticles();
+    page.fixedTimes = fixedClockTimesAt(at, kFixedFps);
+    page.stage = Stage::FixedClock;
+    return true;
+}
+}  // namespace
+
+int main() {
+    dataRoot = "/data";
+    std::string error;
+    const char* caption = "ERROR";
+    if (!createGLWindow("Ostrel by vantor", 800, 600, 32, false, error, caption)) {
+        killGLWindow();
+        showErrorBox(caption, error.c_str());
+        return 1;
+    }
+    updateTitle(0, 0.0f);
+    const int32_t at = pageFixedClockMs();
+    if (at == -2) {
+        fail("Error!\n?at= in the address must be a music time in ms (0 to 999999999)");
+        return 1;
+    }
+    if (!(at >= 0 ? startFixedClock(at, error) : startPlayer(error))) {
+        fail(error);
+        return 1;
+    }
+    emscripten_set_main_loop(step, 0, 0);
+    return 0;
+}
