@@ -55,7 +55,11 @@ export async function launch(extraFlags = []) {
     try { await Promise.race([send("Browser.close"), exited]); } catch (error) { /* gone */ }
     child.kill("SIGKILL");
     await exited;
-    rmSync(profile, { recursive: true, force: true });
+    // Chromium's helper processes can still be writing to the profile for a moment after the
+    // browser itself has exited: retry, and leave a scratch folder behind rather than fail.
+    try {
+      rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+    } catch (error) { /* a leftover folder in the system's temp space */ }
   }
   return { send, close, onEvent: (f) => listeners.push(f), stderr: () => stderr };
 }
