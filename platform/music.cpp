@@ -33,6 +33,7 @@ struct {
     std::vector<int16_t> samples;  // interleaved stereo, the whole track
     int64_t frameCount = 0;        // frames in samples
     bool playing = false;
+    int64_t startFrame = 0;        // where play started
     Clock::time_point playStart;
     // Written by the audio thread only.
     int64_t nextFrame = 0;
@@ -93,15 +94,15 @@ void readHanded(int64_t& frames, int64_t& atNs) {
 int64_t devicePositionFrames() {
     int64_t handed = 0, handedAtNs = 0;
     readHanded(handed, handedAtNs);
-    if (handed == 0) return 0;  // no callback yet
+    if (handed == 0) return state.startFrame;  // no callback yet
     const int64_t sinceCallback = nsToFrames(std::max<int64_t>(nowNs() - handedAtNs, 0));
     const int64_t bufferStart = handed - state.deviceBufferFrames;
-    return std::clamp<int64_t>(bufferStart + sinceCallback, 0, handed);
+    return std::clamp<int64_t>(bufferStart + sinceCallback, state.startFrame, handed);
 }
 
 int64_t playPositionFrames() {
     if (state.untimedDriver || !state.device)
-        return nsToFrames(
+        return state.startFrame + nsToFrames(
             std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - state.playStart)
                 .count());
     return devicePositionFrames();
@@ -207,14 +208,18 @@ bool musicOpen(const uint8_t* bytes, size_t size) {
     return true;
 }
 
-void musicPlay() {
+void musicPlay(int32_t startMs) {
+    state.startFrame = int64_t(startMs) * kRate / 1000;
     state.playing = true;
-    state.lastPosition = 0;
+    state.lastPosition = state.startFrame;
     state.playStart = Clock::now();
+    if (state.device) SDL_LockAudioDevice(state.device);
+    state.nextFrame = state.startFrame;
+    if (state.device) SDL_UnlockAudioDevice(state.device);
     if (state.device) SDL_PauseAudioDevice(state.device, 0);
 }
 
-int32_t musicPositionMs() {
+int32_t musicPositionMs(int64_t /*aheadNs*/) {
     if (state.playing) state.lastPosition = std::max(state.lastPosition, playPositionFrames());
     return framesToMs(state.lastPosition);
 }

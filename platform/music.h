@@ -6,9 +6,10 @@
 
 bool musicInit();                                 // opens the sound output
 bool musicOpen(const uint8_t* bytes, size_t size);  // decodes the whole track
-void musicPlay();
-// ms since musicPlay: 0 at the start, monotonic, smooth between audio callbacks, and still
-// advancing after the last sample.
-int32_t musicPositionMs();
+void musicPlay(int32_t startMs = 0);  // the music from startMs on
+// The music time heard aheadNs from now: startMs when play starts, monotonic, smooth between
+// audio callbacks, and still advancing after the last sample. Without a sound output (or on a
+// driver that is not real time) it is the plain time since play, by the steady clock.
+int32_t musicPositionMs(int64_t aheadNs = 0);
 void musicClose();
 const char* musicError();                         // why musicInit or musicOpen failed

@@ -1,10 +1,14 @@
-// Program entry: opens the window, shows the loading image, reads the settings, starts the
-// sound and decodes the music, loads the textures and the particle field, plays the
-// five-second intro, then runs the show on the music's clock until it ends, Escape or close.
-// Every start-up failure shows its message box and ends the program with exit code 1.
+// Program entry: reads the command line, opens the window, shows the loading image, reads the
+// settings, starts the sound and decodes the music, loads the textures and the particle field,
+// plays the five-second intro (or catches up to the asked start), then runs the show on the
+// music's clock until it ends, Escape or close. A bad command line ends the program with exit
+// code 2, every start-up failure shows its message box and ends it with exit code 1.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -17,6 +21,10 @@
 #include "platform/music.h"
 #include "render/overlays.h"
 #include "render/show_state.h"
+#include "scenes/pulse.h"
+#include "shell/catch_up.h"
+#include "shell/frame_table.h"
+#include "shell/player_options.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
 #include "shell/title.h"
@@ -27,6 +35,7 @@
 #endif
 
 namespace {
+using Clock = std::chrono::steady_clock;
 const char* const kErrorCaption = "ERROR";
 constexpr int32_t kIntroMs = 5000;
 constexpr float kIntroFadePerMs = 0.00033333333f;  // black reaches full cover after 3000 ms
@@ -77,8 +86,31 @@ void playIntro() {
     }
 }
 
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The frame-stepped state of a show started at `from` is caught up at the display's rate,
+// unseen: the loading image stays on screen meanwhile.
+void catchUp(int32_t from, bool reportTime) {
+    const auto start = Clock::now();
+    const int fps = std::max(1, int(std::lround(1000 / displayRefreshPeriodMs())));
+    catchUpTo(from, fps);
+    fitFrameToWindow();
+    if (reportTime)
+        std::fprintf(stderr, "caught up from %d to %d ms at %d fps in %.2f s\n",
+                     catchUpStart(from), from, fps, msSince(start) / 1000);
+}
+
+// Each frame shows the music time at which it will be on screen: one refresh after the swap.
+int32_t frameMusicTime(int32_t audioOffsetMs) {
+    const int64_t presentNs = std::llround(displayRefreshPeriodMs() * 1e6);
+    return std::max(0, musicPositionMs(presentNs) - audioOffsetMs);
+}
+
 // One queued message per pass; draws only while the window is active; the title every pass.
-void runShow() {
+// With `stats` each drawn frame's time (the pacing wait left out) is kept for the table.
+void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats) {
     bool done = false;
     while (!done) {
         WindowMessage message;
@@ -92,10 +124,15 @@ void runShow() {
             if (keys[kKeyEscape]) {
                 done = true;
             } else {
-                musicTime = musicPositionMs();
+                const auto frameStart = Clock::now();
+                musicTime = frameMusicTime(options.audioOffsetMs);
                 fitFrameToWindow();
                 if (renderFrame() == 0) done = true;
                 displaySwap();
+                if (options.stats)
+                    stats.push_back({timelineWindow(musicTime),
+                                     msSince(frameStart) - displayLastSwapWaitMs(),
+                                     timelineWindow(musicTime) == kPulseWindow && pulseBlurred(musicTime)});
             }
         } else {
             std::this_thread::sleep_for(kMinimisedPause);  // nothing to draw: do not spin a core
@@ -108,11 +145,35 @@ void runShow() {
 }
 }  // namespace
 
-int main(int, char** argv) {
+// Returns -1 to go on, else the exit code: usage and version, or a bad command line (2).
+int readCommandLine(int argc, char** argv, PlayerOptions& options) {
+    const bool fullscreen = OSTREL_FULLSCREEN;
+    const char* name = fullscreen ? "ostrel_fullscreen" : "ostrel_windowed";
+    std::string error;
+    if (parsePlayerOptions(argc, argv, fullscreen, options, error) && !options.dataDir.empty()) {
+        std::error_code failed;
+        if (!std::filesystem::is_directory(options.dataDir, failed))
+            error = "--data " + options.dataDir + ": no such folder";
+        dataRoot = std::filesystem::absolute(options.dataDir, failed).string();
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s: %s\n%s", name, error.c_str(), playerUsage(fullscreen).c_str());
+        return 2;
+    }
+    if (options.help) std::fputs(playerUsage(fullscreen).c_str(), stdout);
+    else if (options.version) std::fputs(playerVersion(fullscreen).c_str(), stdout);
+    return options.help || options.version ? 0 : -1;
+}
+
+int main(int argc, char** argv) {
+    PlayerOptions options;
+    const int status = readCommandLine(argc, argv, options);
+    if (status >= 0) return status;
     changeToProgramDirectory(argv[0]);
     std::string error;
     const char* caption = kErrorCaption;
-    if (!createGLWindow("Ostrel by vantor", 800, 600, 32, OSTREL_FULLSCREEN, error, caption))
+    if (!createGLWindow("Ostrel by vantor", options.width, options.height, 32, OSTREL_FULLSCREEN,
+                        error, caption))
         return failStartup(error, caption);
     updateTitle(0, 0.0f);
 
@@ -122,7 +183,8 @@ int main(int, char** argv) {
     showLoadingFrame();
 
     if (!loadShowSettings(error)) return failStartup(error);  // its message names the file
-    if (!musicInit()) return failStartup(std::string("Error!\nCan't init sound\n") + musicError());
+    if (!options.mute && !musicInit())
+        return failStartup(std::string("Error!\nCan't init sound\n") + musicError());
     const std::string musicPath = dataPath(kMusicPath);
     if (!readFileBytes(musicPath, musicFile, error))
         return failStartup("Error!\nCan't find music file...\n" + error);
@@ -131,17 +193,23 @@ int main(int, char** argv) {
     if (!loadShowTextures(error)) return failStartup("Error!\nCan't load the images\n" + error);
     initShowParticles();
 
-    playIntro();
+    const int32_t from = std::max(options.from, 0);
+    if (options.from < 0) playIntro();
     glEnable(GL_LIGHTING);
-    displaySwap();
+    if (options.from < 0) displaySwap();
     setPerspective(90);
-    musicTime = 0;
-    musicPlay();
+    if (options.from >= 0) catchUp(from, options.stats);
+    musicTime = from;
+    musicPlay(from);
 
-    runShow();
+    std::vector<FrameSample> stats;
+    const auto showStart = Clock::now();
+    runShow(options, stats);
     killGLWindow();
     // The sound plays to the very end, but stops before the process frees the decoded track
     // the audio thread reads.
     musicClose();
+    if (options.stats)
+        printFrameTable(stderr, stats, msSince(showStart) / 1000, displayRefreshPeriodMs());
     return 0;
 }

@@ -19,10 +19,11 @@
 #include "render/scenedata.h"
 #include "scenes/pulse.h"
 #include "render/show_state.h"
+#include "shell/catch_up.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
 #include "tools/common/png_writer.h"
-#include "tools/render/bench.h"
+#include "shell/frame_table.h"
 #include "tools/render/frame_queue.h"
 #include "tools/render/options.h"
 #include "tools/render/video.h"
@@ -46,19 +47,6 @@ bool isDirectory(const std::string& path) {
 volatile sig_atomic_t interrupted = 0;
 
 void onInterrupt(int) { interrupted = 1; }
-
-// Music times of the run: from + round(i * 1000 / fps) up to `to`; a single frame asked for
-// with --at always ends the run on that time.
-std::vector<int32_t> frameTimes(int32_t from, int32_t to, int fps, bool endOnTo) {
-    std::vector<int32_t> times;
-    for (int64_t i = 0;; ++i) {
-        int64_t t = from + (i * 2000 + fps) / (2 * fps);
-        if (t > to) break;
-        times.push_back(int32_t(t));
-    }
-    if (endOnTo && (times.empty() || times.back() != to)) times.push_back(to);
-    return times;
-}
 
 bool startShow(const RenderOptions& options, std::string& error) {
     dataRoot = options.dataDir.empty() ? programDirectory() + "/data" : options.dataDir;
@@ -142,11 +130,10 @@ int run(const RenderOptions& options) {
     if (!startShow(options, error)) return fail(error, 1);
     int32_t from = options.from, to = options.to;
     if (options.at >= 0) {
-        int window = timelineWindow(options.at);
-        from = window >= 0 ? timelineWindowStart(window) : options.at;
+        from = catchUpStart(options.at);
         to = options.at;
     }
-    std::vector<int32_t> times = frameTimes(from, to, options.fps, options.at >= 0);
+    std::vector<int32_t> times = fixedClockTimes(from, to, options.fps, options.at >= 0);
     Output output = chooseOutput(options, times.size(), error);
     if (!error.empty()) return fail(error, 2);
     if (output == Output::Video) {
@@ -160,7 +147,7 @@ int run(const RenderOptions& options) {
     signal(SIGINT, onInterrupt);
     signal(SIGTERM, onInterrupt);
 
-    std::vector<BenchSample> samples;
+    std::vector<FrameSample> samples;
     Clock::time_point start = Clock::now(), lastProgress = start;
     bool queueFailed = false;
     for (size_t i = 0; i < times.size() && !interrupted && !queueFailed; ++i) {
@@ -203,7 +190,7 @@ int run(const RenderOptions& options) {
         if (!ok) return fail(error, 1);
     }
     double elapsed = secondsSince(start);
-    if (options.bench) printBenchTable(stdout, samples, elapsed);
+    if (options.bench) printFrameTable(stdout, samples, elapsed);
     if (output == Output::Video && !options.quiet) {
         double length = double(times.size()) / options.fps;
         std::fprintf(stderr, "%s: %zu frames, %.2f s of video at %d fps, made in %.1f s (%.2fx real time)\n",

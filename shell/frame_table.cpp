@@ -1,5 +1,5 @@
 // Prints median, p95 and max frame times per timeline window, and the overall rate.
-#include "tools/render/bench.h"
+#include "shell/frame_table.h"
 
 #include <algorithm>
 
@@ -11,25 +11,31 @@ double percentile(std::vector<double>& sorted, double fraction) {
     return sorted[std::min(index, sorted.size() - 1)];
 }
 
-void printRow(FILE* out, const char* name, std::vector<double> times) {
+void printRow(FILE* out, const char* name, std::vector<double> times, double budgetMs) {
     if (times.empty()) return;
     std::sort(times.begin(), times.end());
-    std::fprintf(out, "%-12s %7zu %9.2f %9.2f %9.2f\n", name, times.size(), percentile(times, 0.5),
+    std::fprintf(out, "%-12s %7zu %9.2f %9.2f %9.2f", name, times.size(), percentile(times, 0.5),
                  percentile(times, 0.95), times.back());
+    if (budgetMs > 0)
+        std::fprintf(out, " %9td", times.end() - std::upper_bound(times.begin(), times.end(), budgetMs));
+    std::fprintf(out, "\n");
 }
 }  // namespace
 
-void printBenchTable(FILE* out, const std::vector<BenchSample>& samples, double totalSeconds) {
-    std::fprintf(out, "%-12s %7s %9s %9s %9s\n", "scene", "frames", "median", "p95", "max");
+void printFrameTable(FILE* out, const std::vector<FrameSample>& samples, double totalSeconds,
+                     double budgetMs) {
+    std::fprintf(out, "%-12s %7s %9s %9s %9s", "scene", "frames", "median", "p95", "max");
+    if (budgetMs > 0) std::fprintf(out, " %6s%.1f", ">", budgetMs);
+    std::fprintf(out, "\n");
     for (int window = 0; window < 9; ++window) {
         std::vector<double> times, blurred;
-        for (const BenchSample& sample : samples) {
+        for (const FrameSample& sample : samples) {
             if (sample.window != window) continue;
             times.push_back(sample.ms);
             if (sample.blurredPulse) blurred.push_back(sample.ms);
         }
-        printRow(out, kTimelineWindowNames[window], times);
-        printRow(out, "  blurred", blurred);
+        printRow(out, kTimelineWindowNames[window], times, budgetMs);
+        printRow(out, "  blurred", blurred, budgetMs);
     }
     double rate = totalSeconds > 0 ? double(samples.size()) / totalSeconds : 0;
     std::fprintf(out, "overall: %zu frames in %.2f s, %.1f frames per second\n", samples.size(),
