@@ -2,6 +2,7 @@
 #include "shell/frame_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/timeline.h"
 
@@ -40,4 +41,21 @@ void printFrameTable(FILE* out, const std::vector<FrameSample>& samples, double 
     double rate = totalSeconds > 0 ? double(samples.size()) / totalSeconds : 0;
     std::fprintf(out, "overall: %zu frames in %.2f s, %.1f frames per second\n", samples.size(),
                  totalSeconds, rate);
+}
+
+void printClockSteadiness(FILE* out, const std::vector<ClockSample>& samples) {
+    double sum = 0, squares = 0;
+    size_t steps = 0, repeated = 0;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        const double residual = (samples[i].musicMs - samples[i - 1].musicMs) -
+                                (samples[i].atMs - samples[i - 1].atMs);
+        sum += residual;
+        squares += residual * residual;
+        steps += 1;
+        if (samples[i].musicMs == samples[i - 1].musicMs) repeated += 1;
+    }
+    const double mean = steps ? sum / steps : 0;
+    const double sd = steps ? std::sqrt(std::max(0.0, squares / steps - mean * mean)) : 0;
+    std::fprintf(out, "clock: frame-to-frame residual sd %.2f ms over %zu steps, %zu repeated frames\n",
+                 sd, steps, repeated);
 }

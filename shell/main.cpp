@@ -102,15 +102,18 @@ void catchUp(int32_t from, bool reportTime) {
                      catchUpStart(from), from, fps, msSince(start) / 1000);
 }
 
-// Each frame shows the music time at which it will be on screen: one refresh after the swap.
+// Each frame shows the music time of the middle of its time on screen: it appears about one
+// refresh after the clock is read (the swap waits for the next one) and stays for one more.
 int32_t frameMusicTime(int32_t audioOffsetMs) {
-    const int64_t presentNs = std::llround(displayRefreshPeriodMs() * 1e6);
+    const int64_t presentNs = std::llround(1.5 * displayRefreshPeriodMs() * 1e6);
     return std::max(0, musicPositionMs(presentNs) - audioOffsetMs);
 }
 
 // One queued message per pass; draws only while the window is active; the title every pass.
 // With `stats` each drawn frame's time (the pacing wait left out) is kept for the table.
-void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats) {
+void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
+             std::vector<ClockSample>& clock) {
+    const auto showStart = Clock::now();
     bool done = false;
     while (!done) {
         WindowMessage message;
@@ -126,6 +129,9 @@ void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats) {
             } else {
                 const auto frameStart = Clock::now();
                 musicTime = frameMusicTime(options.audioOffsetMs);
+                if (options.stats)
+                    clock.push_back({std::chrono::duration<double, std::milli>(frameStart - showStart).count(),
+                                     musicTime});
                 fitFrameToWindow();
                 if (renderFrame() == 0) done = true;
                 displaySwap();
@@ -203,13 +209,16 @@ int main(int argc, char** argv) {
     musicPlay(from);
 
     std::vector<FrameSample> stats;
+    std::vector<ClockSample> clock;
     const auto showStart = Clock::now();
-    runShow(options, stats);
+    runShow(options, stats, clock);
     killGLWindow();
     // The sound plays to the very end, but stops before the process frees the decoded track
     // the audio thread reads.
     musicClose();
-    if (options.stats)
+    if (options.stats) {
         printFrameTable(stderr, stats, msSince(showStart) / 1000, displayRefreshPeriodMs());
+        printClockSteadiness(stderr, clock);
+    }
     return 0;
 }
