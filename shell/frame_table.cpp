@@ -45,8 +45,10 @@ void printFrameTable(FILE* out, const std::vector<FrameSample>& samples, double 
 
 void printClockSteadiness(FILE* out, const std::vector<ClockSample>& samples) {
     double sum = 0, squares = 0;
-    size_t steps = 0, repeated = 0;
-    for (size_t i = 1; i < samples.size(); ++i) {
+    size_t steps = 0, repeated = 0, first = 0;
+    // The first picture waits for the sound to be heard: that is no stutter.
+    while (first + 1 < samples.size() && samples[first + 1].musicMs == samples[0].musicMs) ++first;
+    for (size_t i = first + 1; i < samples.size(); ++i) {
         const double residual = (samples[i].musicMs - samples[i - 1].musicMs) -
                                 (samples[i].atMs - samples[i - 1].atMs);
         sum += residual;

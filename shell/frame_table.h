@@ -22,5 +22,6 @@ struct ClockSample {
     int32_t musicMs;
 };
 // How evenly the music time followed the steady clock from frame to frame: the standard
-// deviation of (music step - steady step) and the frames that repeated the previous music time.
+// deviation of (music step - steady step) and the frames that repeated the previous music time,
+// from the first step on (before it the picture waits for the sound to start).
 void printClockSteadiness(FILE* out, const std::vector<ClockSample>& samples);
