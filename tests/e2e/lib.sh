@@ -53,13 +53,16 @@ start_show() {
 }
 
 # find_show_window: sets WINDOW to the id of the window the last started show titled
-# "Ostrel ...", waiting up to 20 s for it.
+# "Ostrel ...", waiting up to 20 s for it. A window of an earlier show that the title watcher
+# reports late is passed over: it no longer exists.
 find_show_window() {
+    local id
     WINDOW=
     for _ in $(seq 200); do
-        WINDOW=$(awk -v from="$TITLES_BEFORE" 'NR > from && $2 == "Ostrel" { print $1; exit }' \
-            "$WORK/titles")
-        [ -n "$WINDOW" ] && return 0
+        for id in $(awk -v from="$TITLES_BEFORE" 'NR > from && $2 == "Ostrel" { print $1 }' \
+            "$WORK/titles" | awk '!seen[$1]++'); do
+            xwininfo -id "$id" >/dev/null 2>&1 && { WINDOW=$id; return 0; }
+        done
         sleep 0.1
     done
     fail "no window titled Ostrel appeared"
