@@ -112,17 +112,23 @@ int64_t devicePositionFrames() {
     return std::clamp<int64_t>(bufferStart + sinceCallback, state.startFrame, handed);
 }
 
+int64_t framesSincePlay() {
+    return nsToFrames(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - state.playStart).count());
+}
+
 int64_t playPositionFrames(int64_t aheadNs) {
     if (state.untimedDriver || (!state.device && !state.pulse))
-        return state.startFrame + nsToFrames(
-            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - state.playStart)
-                .count());
+        return state.startFrame + framesSincePlay();
     const int64_t now = nowNs();
     double heard = 0;
     if (!state.pulse)
         musicClockObserve(state.clock, now, double(devicePositionFrames()));
     else if (pulseOutputHeardFrames(kRate, heard))
-        musicClockObserve(state.clock, now, double(state.startFrame) + heard);
+        // No more can have been heard than has played since the start: a server's first
+        // reports can be far off.
+        musicClockObserve(state.clock, now,
+                          double(state.startFrame) + std::min(heard, double(framesSincePlay())));
     return static_cast<int64_t>(musicClockFrame(state.clock, now + aheadNs));
 }
 
