@@ -76,7 +76,10 @@ bool pulseOutputStart(int rate, PulseFill fill, std::string& error) {
     if (ready) {
         pa_stream_set_state_callback(state.stream, onStreamState, nullptr);
         pa_stream_set_write_callback(state.stream, onWritable, nullptr);
-        const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING |
+        // Not monotonic: libpulse would otherwise hold its time where its interpolation ran
+        // ahead of the server (before the sink first reads the stream); the music clock keeps
+        // itself from going backwards.
+        const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_NOT_MONOTONIC |
                                              PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
         ready = pa_stream_connect_playback(state.stream, nullptr, &buffer, flags, nullptr, nullptr) >= 0;
     }
@@ -97,6 +100,10 @@ bool pulseOutputHeardFrames(int rate, double& frames) {
     pa_usec_t heardUs = 0;
     const bool known = pa_stream_get_state(state.stream) == PA_STREAM_READY &&
                        pa_stream_get_time(state.stream, &heardUs) >= 0;
+    // Until the sink has read from the stream nothing of it is heard, whatever the
+    // interpolation says (a sink waking from idle may first play out what it holds).
+    const pa_timing_info* timing = known ? pa_stream_get_timing_info(state.stream) : nullptr;
+    if (timing && timing->read_index <= 0) heardUs = 0;
     pa_threaded_mainloop_unlock(state.loop);
     frames = double(heardUs) * rate / 1e6;
     return known;
