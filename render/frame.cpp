@@ -12,7 +12,10 @@
 namespace {
 constexpr int kCaptureEdgeAtOverlayHeight = 512;
 
-FrameLayout current = layoutFrame(kOverlayWidth, kOverlayHeight);
+// layoutFrame(800, 600), written out so that it is set before any other file's start-up code
+// reads it (a computed start value would depend on the order files are initialised in).
+FrameLayout current = {kOverlayWidth, kOverlayHeight, 0, 0, kOverlayWidth, kOverlayHeight,
+                       kCaptureEdgeAtOverlayHeight};
 }  // namespace
 
 FrameLayout layoutFrame(int width, int height) {
