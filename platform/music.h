@@ -1,5 +1,5 @@
-// The music: an MP3 held in memory, decoded with libmpg123 and played through SDL2 audio.
-// The play position is the show's clock.
+// The music: an MP3 held in memory, decoded with libmpg123 and played through a PulseAudio or
+// PipeWire server's stream, or SDL2 audio. The sample being heard is the show's clock.
 #pragma once
 #include <cstddef>
 #include <cstdint>
