@@ -42,6 +42,7 @@ struct {
     // Timer pacing where the driver refuses a swap interval.
     bool paced = false;
     Clock::duration framePeriod{};
+    Clock::duration lastSwapWait{};
     Clock::time_point nextSwap{};
     char error[512] = "";
 } state;
@@ -63,14 +64,14 @@ int virtualKey(SDL_Keycode key) {
 
 // Swap interval 1 where the driver allows it; otherwise a timer at the display's refresh rate.
 void setUpPacing() {
-    if (SDL_GL_SetSwapInterval(1) == 0) return;
     SDL_DisplayMode mode;
     int refreshHz = kFallbackRefreshHz;
     if (SDL_GetWindowDisplayMode(state.window, &mode) == 0 && mode.refresh_rate > 0)
         refreshHz = mode.refresh_rate;
-    state.paced = true;
     state.framePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) /
                         refreshHz;
+    if (SDL_GL_SetSwapInterval(1) == 0) return;
+    state.paced = true;
     state.nextSwap = Clock::now();
 }
 
@@ -83,6 +84,7 @@ void waitForFrameTick() {
         std::this_thread::sleep_until(state.nextSwap);
     else
         state.nextSwap = now;
+    state.lastSwapWait = Clock::now() - now;
 }
 
 bool onInvisibleDriver() {
@@ -212,6 +214,16 @@ void displaySwap() {
     if (!state.window) return;
     if (state.paced) waitForFrameTick();
     SDL_GL_SwapWindow(state.window);
+}
+
+double displayRefreshPeriodMs() {
+    const Clock::duration period =
+        state.framePeriod.count() > 0 ? state.framePeriod : std::chrono::seconds(1) / kFallbackRefreshHz;
+    return std::chrono::duration<double, std::milli>(period).count();
+}
+
+double displayLastSwapWaitMs() {
+    return std::chrono::duration<double, std::milli>(state.lastSwapWait).count();
 }
 
 void displayDrawableSize(int* width, int* height) {

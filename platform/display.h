@@ -19,6 +19,10 @@ bool displayOpen(const char* title, int width, int height, bool fullscreen);
 bool displayPollMessage(WindowMessage* message);  // at most one message per call
 void displayPostQuit();                           // queues a Quit message
 void displaySwap();
+// The display's refresh period (from its mode; 60 Hz when unknown): the time a swapped frame
+// waits, on average, before it is on screen.
+double displayRefreshPeriodMs();
+double displayLastSwapWaitMs();  // how long the last swap waited for the frame timer
 // The drawable's size in pixels now (0x0 without a window); it changes when the window does.
 void displayDrawableSize(int* width, int* height);
 void displaySetTitle(const char* text);           // does nothing without a window

@@ -1,8 +1,11 @@
 // The music: the whole MP3 is decoded from memory with libmpg123 (gapless) into 16-bit
-// stereo frames at 44100 Hz, which an SDL2 audio callback hands to the device.
-// The play position counts sample frames: on a real device the frames handed over minus one
-// buffer of latency, interpolated with a steady clock between callbacks; on SDL's dummy
-// driver (not real time) a steady clock started at play. Frames become ms in one place.
+// stereo frames at 44100 Hz, handed to a PulseAudio (or PipeWire) server's stream where one
+// answers and SDL_AUDIODRIVER asks for no other output, else to an SDL2 audio device.
+// The play position counts sample frames, filtered by the music clock from what the output
+// reports: the server's play time (its output latency included), or on an SDL device the
+// frames handed over minus one buffer, interpolated between callbacks. On SDL's dummy driver
+// (not real time) and without any output it is a steady clock started at play. Frames become
+// ms in one place.
 #include "platform/music.h"
 
 #include <SDL.h>
@@ -16,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/music_clock.h"
+#include "platform/pulse_output.h"
+
 namespace {
 using Clock = std::chrono::steady_clock;
 
@@ -26,6 +32,7 @@ constexpr int kBufferFrames = 1024;
 const char* const kUntimedDrivers[] = {"dummy", "disk"};
 
 struct {
+    bool pulse = false;            // playing through the sound server's own stream
     SDL_AudioDeviceID device = 0;
     bool audioStarted = false;
     bool untimedDriver = false;
@@ -33,6 +40,7 @@ struct {
     std::vector<int16_t> samples;  // interleaved stereo, the whole track
     int64_t frameCount = 0;        // frames in samples
     bool playing = false;
+    int64_t startFrame = 0;        // where play started
     Clock::time_point playStart;
     // Written by the audio thread only.
     int64_t nextFrame = 0;
@@ -41,7 +49,9 @@ struct {
     std::atomic<uint32_t> sequence{0};
     std::atomic<int64_t> handedFrames{0};
     std::atomic<int64_t> handedAtNs{0};
-    // Main thread: the last position returned, so it never goes backwards.
+    // Main thread: the filtered clock, and the last position returned, so it never goes
+    // backwards.
+    MusicClock clock;
     int64_t lastPosition = 0;
     char error[512] = "";
 } state;
@@ -64,16 +74,19 @@ std::string noSoundOutput() {
            "); with SDL_AUDIODRIVER=dummy the show plays silently";
 }
 
-// Runs on SDL's audio thread: copies the next frames (silence after the end) and publishes
-// how many frames the device has been given so far.
-void fillAudio(void*, Uint8* stream, int length) {
-    const int64_t frames = length / static_cast<int64_t>(kChannels * sizeof(int16_t));
+// Runs on the output's thread: copies the next frames, silence after the end.
+void fillFrames(int16_t* samples, int64_t frames) {
     const int64_t available = std::clamp<int64_t>(state.frameCount - state.nextFrame, 0, frames);
-    std::memcpy(stream, state.samples.data() + state.nextFrame * kChannels,
+    std::memcpy(samples, state.samples.data() + state.nextFrame * kChannels,
                 available * kChannels * sizeof(int16_t));
-    std::memset(stream + available * kChannels * sizeof(int16_t), 0,
-                (frames - available) * kChannels * sizeof(int16_t));
+    std::memset(samples + available * kChannels, 0, (frames - available) * kChannels * sizeof(int16_t));
     state.nextFrame += frames;
+}
+
+// Runs on SDL's audio thread: the next frames, and how many frames the device has been given
+// so far.
+void fillAudio(void*, Uint8* stream, int length) {
+    fillFrames(reinterpret_cast<int16_t*>(stream), length / static_cast<int64_t>(kChannels * sizeof(int16_t)));
 
     state.sequence.fetch_add(1);
     state.handedFrames.store(state.nextFrame);
@@ -93,18 +106,36 @@ void readHanded(int64_t& frames, int64_t& atNs) {
 int64_t devicePositionFrames() {
     int64_t handed = 0, handedAtNs = 0;
     readHanded(handed, handedAtNs);
-    if (handed == 0) return 0;  // no callback yet
+    if (handed == 0) return state.startFrame;  // no callback yet
     const int64_t sinceCallback = nsToFrames(std::max<int64_t>(nowNs() - handedAtNs, 0));
     const int64_t bufferStart = handed - state.deviceBufferFrames;
-    return std::clamp<int64_t>(bufferStart + sinceCallback, 0, handed);
+    return std::clamp<int64_t>(bufferStart + sinceCallback, state.startFrame, handed);
 }
 
-int64_t playPositionFrames() {
-    if (state.untimedDriver || !state.device)
-        return nsToFrames(
-            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - state.playStart)
-                .count());
-    return devicePositionFrames();
+int64_t framesSincePlay() {
+    return nsToFrames(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - state.playStart).count());
+}
+
+int64_t playPositionFrames(int64_t aheadNs) {
+    if (state.untimedDriver || (!state.device && !state.pulse))
+        return state.startFrame + framesSincePlay();
+    const int64_t now = nowNs();
+    double heard = 0;
+    if (!state.pulse)
+        musicClockObserve(state.clock, now, double(devicePositionFrames()));
+    else if (pulseOutputHeardFrames(kRate, heard))
+        // No more can have been heard than has played since the start: a server's first
+        // reports can be far off.
+        musicClockObserve(state.clock, now,
+                          double(state.startFrame) + std::min(heard, double(framesSincePlay())));
+    return static_cast<int64_t>(musicClockFrame(state.clock, now + aheadNs));
+}
+
+bool askedForOtherOutput(bool& pulseAsked) {
+    const char* asked = SDL_getenv("SDL_AUDIODRIVER");
+    pulseAsked = asked && std::strcmp(asked, "pulseaudio") == 0;
+    return asked && *asked && !pulseAsked;
 }
 
 // Converts decoded 16-bit frames of another rate or channel count to the output format.
@@ -166,6 +197,15 @@ bool decode(mpg123_handle* decoder, const uint8_t* bytes, size_t size,
 
 bool musicInit() {
     state.error[0] = '\0';
+    bool pulseAsked = false;
+    if (!askedForOtherOutput(pulseAsked)) {
+        std::string why;
+        state.pulse = pulseOutputConnect(why);
+        if (state.pulse) return true;
+        if (pulseAsked)
+            return fail("the sound output cannot start (" + why +
+                        "); with SDL_AUDIODRIVER=dummy the show plays silently");
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(noSoundOutput());
     state.audioStarted = true;
     SDL_AudioSpec wanted = {}, obtained = {};
@@ -207,21 +247,33 @@ bool musicOpen(const uint8_t* bytes, size_t size) {
     return true;
 }
 
-void musicPlay() {
+void musicPlay(int32_t startMs) {
+    state.startFrame = int64_t(startMs) * kRate / 1000;
     state.playing = true;
-    state.lastPosition = 0;
+    state.lastPosition = state.startFrame;
     state.playStart = Clock::now();
+    if (state.device) SDL_LockAudioDevice(state.device);
+    state.nextFrame = state.startFrame;
+    if (state.device) SDL_UnlockAudioDevice(state.device);
+    musicClockStart(state.clock, kRate, state.startFrame, nowNs());
+    std::string why;
+    if (state.pulse && !pulseOutputStart(kRate, fillFrames, why))
+        std::fprintf(stderr, "%s; the show goes on without sound\n", why.c_str());
     if (state.device) SDL_PauseAudioDevice(state.device, 0);
 }
 
-int32_t musicPositionMs() {
-    if (state.playing) state.lastPosition = std::max(state.lastPosition, playPositionFrames());
+int32_t musicPositionMs(int64_t aheadNs) {
+    if (state.playing) state.lastPosition = std::max(state.lastPosition, playPositionFrames(aheadNs));
     return framesToMs(state.lastPosition);
 }
 
 // Stops the sound; the clock then stays where the music stopped.
 void musicClose() {
     musicPositionMs();
+    if (state.pulse) {
+        pulseOutputClose();
+        state.pulse = false;
+    }
     if (state.device) {
         SDL_CloseAudioDevice(state.device);
         state.device = 0;

@@ -1,14 +1,15 @@
-// The music: an MP3 held in memory, decoded with libmpg123 and played through SDL2 audio.
-// The play position is the show's clock.
+// The music: an MP3 held in memory, decoded with libmpg123 and played through a PulseAudio or
+// PipeWire server's stream, or SDL2 audio. The sample being heard is the show's clock.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
 bool musicInit();                                 // opens the sound output
 bool musicOpen(const uint8_t* bytes, size_t size);  // decodes the whole track
-void musicPlay();
-// ms since musicPlay: 0 at the start, monotonic, smooth between audio callbacks, and still
-// advancing after the last sample.
-int32_t musicPositionMs();
+void musicPlay(int32_t startMs = 0);  // the music from startMs on
+// The music time heard aheadNs from now: startMs when play starts, monotonic, smooth between
+// audio callbacks, and still advancing after the last sample. Without a sound output (or on a
+// driver that is not real time) it is the plain time since play, by the steady clock.
+int32_t musicPositionMs(int64_t aheadNs = 0);
 void musicClose();
 const char* musicError();                         // why musicInit or musicOpen failed

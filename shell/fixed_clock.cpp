@@ -14,7 +14,11 @@ std::vector<int32_t> fixedClockTimes(int32_t from, int32_t to, int fps, bool end
     return times;
 }
 
-std::vector<int32_t> fixedClockTimesAt(int32_t at, int fps) {
+int32_t fixedClockStart(int32_t at) {
     const int window = timelineWindow(at);
-    return fixedClockTimes(window >= 0 ? timelineWindowStart(window) : at, at, fps, true);
+    return window >= 0 ? timelineWindowStart(window) : at;
+}
+
+std::vector<int32_t> fixedClockTimesAt(int32_t at, int fps) {
+    return fixedClockTimes(fixedClockStart(at), at, fps, true);
 }

@@ -1,10 +1,14 @@
-// Program entry: opens the window, shows the loading image, reads the settings, starts the
-// sound and decodes the music, loads the textures and the particle field, plays the
-// five-second intro, then runs the show on the music's clock until it ends, Escape or close.
-// Every start-up failure shows its message box and ends the program with exit code 1.
+// Program entry: reads the command line, opens the window, shows the loading image, reads the
+// settings, starts the sound and decodes the music, loads the textures and the particle field,
+// plays the five-second intro (or catches up to the asked start), then runs the show on the
+// music's clock until it ends, Escape or close. A bad command line ends the program with exit
+// code 2, every start-up failure shows its message box and ends it with exit code 1.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -17,6 +21,11 @@
 #include "platform/music.h"
 #include "render/overlays.h"
 #include "render/show_state.h"
+#include "scenes/pulse.h"
+#include "shell/catch_up.h"
+#include "shell/frame_table.h"
+#include "shell/fixed_clock.h"
+#include "shell/player_options.h"
 #include "shell/show_loop.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
@@ -28,6 +37,7 @@
 #endif
 
 namespace {
+using Clock = std::chrono::steady_clock;
 const char* const kErrorCaption = "ERROR";
 constexpr std::chrono::milliseconds kMinimisedPause{5};
 
@@ -58,31 +68,91 @@ void showLoadingFrame() {
 
 // The loading image fades to black over 3000 ms, then 2000 ms of black; input waits.
 void playIntro() {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     while (musicTime < kIntroMs) {
         drawIntroFrame(int32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::steady_clock::now() - start)
+                                   Clock::now() - start)
                                    .count()));
         displaySwap();
     }
 }
 
-// Draws only while the window is active; a minimised window does not spin a core.
-void runShow() {
-    for (;;) {
-        const bool drew = windowActive;
-        if (showPass()) return;
-        if (drew) displaySwap();
-        else std::this_thread::sleep_for(kMinimisedPause);
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The frame-stepped state of a show started at `from` is caught up at the display's rate,
+// unseen: the loading image stays on screen meanwhile.
+void catchUp(int32_t from, bool reportTime) {
+    const auto start = Clock::now();
+    const int fps = std::max(1, int(std::lround(1000 / displayRefreshPeriodMs())));
+    catchUpTo(from, fps);
+    fitFrameToWindow();
+    if (reportTime)
+        std::fprintf(stderr, "caught up from %d to %d ms at %d fps in %.2f s\n",
+                     fixedClockStart(from), from, fps, msSince(start) / 1000);
+}
+
+// Each frame shows the music time of the middle of its time on screen: it appears about one
+// refresh after the clock is read (the swap waits for the next one) and stays for one more.
+int32_t frameMusicTime(int32_t audioOffsetMs) {
+    const int64_t presentNs = std::llround(1.5 * displayRefreshPeriodMs() * 1e6);
+    return std::max(0, musicPositionMs(presentNs) - audioOffsetMs);
+}
+
+// Draws only while the window is active (a minimised window does not spin a core); the title
+// every pass. With `stats` each drawn frame's time (the pacing wait left out) is kept.
+void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
+             std::vector<ClockSample>& clock) {
+    const auto showStart = Clock::now();
+    for (bool done = false; !done; finishShowPass()) {
+        if ((done = showEndAsked())) continue;
+        if (!windowActive) {
+            std::this_thread::sleep_for(kMinimisedPause);
+            continue;
+        }
+        const auto frameStart = Clock::now();
+        const int32_t t = frameMusicTime(options.audioOffsetMs);
+        if (options.stats)
+            clock.push_back({std::chrono::duration<double, std::milli>(frameStart - showStart).count(), t});
+        done = drawShowFrame(t);
+        displaySwap();
+        if (options.stats)
+            stats.push_back({timelineWindow(t), msSince(frameStart) - displayLastSwapWaitMs(),
+                             timelineWindow(t) == kPulseWindow && pulseBlurred(t)});
     }
 }
 }  // namespace
 
-int main(int, char** argv) {
+// Returns -1 to go on, else the exit code: usage and version, or a bad command line (2).
+int readCommandLine(int argc, char** argv, PlayerOptions& options) {
+    const bool fullscreen = OSTREL_FULLSCREEN;
+    const char* name = fullscreen ? "ostrel_fullscreen" : "ostrel_windowed";
+    std::string error;
+    if (parsePlayerOptions(argc, argv, fullscreen, options, error) && !options.dataDir.empty()) {
+        std::error_code failed;
+        if (!std::filesystem::is_directory(options.dataDir, failed))
+            error = "--data " + options.dataDir + ": no such folder";
+        dataRoot = std::filesystem::absolute(options.dataDir, failed).string();
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s: %s\n%s", name, error.c_str(), playerUsage(fullscreen).c_str());
+        return 2;
+    }
+    if (options.help) std::fputs(playerUsage(fullscreen).c_str(), stdout);
+    else if (options.version) std::fputs(playerVersion(fullscreen).c_str(), stdout);
+    return options.help || options.version ? 0 : -1;
+}
+
+int main(int argc, char** argv) {
+    PlayerOptions options;
+    const int status = readCommandLine(argc, argv, options);
+    if (status >= 0) return status;
     changeToProgramDirectory(argv[0]);
     std::string error;
     const char* caption = kErrorCaption;
-    if (!createGLWindow("Ostrel by vantor", 800, 600, 32, OSTREL_FULLSCREEN, error, caption))
+    if (!createGLWindow("Ostrel by vantor", options.width, options.height, 32, OSTREL_FULLSCREEN,
+                        error, caption))
         return failStartup(error, caption);
     updateTitle(0, 0.0f);
 
@@ -92,7 +162,8 @@ int main(int, char** argv) {
     showLoadingFrame();
 
     if (!loadShowSettings(error)) return failStartup(error);  // its message names the file
-    if (!musicInit()) return failStartup(std::string("Error!\nCan't init sound\n") + musicError());
+    if (!options.mute && !musicInit())
+        return failStartup(std::string("Error!\nCan't init sound\n") + musicError());
     const std::string musicPath = dataPath(kMusicPath);
     if (!readFileBytes(musicPath, musicFile, error))
         return failStartup("Error!\nCan't find music file...\n" + error);
@@ -101,15 +172,27 @@ int main(int, char** argv) {
     if (!loadShowTextures(error)) return failStartup("Error!\nCan't load the images\n" + error);
     initShowParticles();
 
-    playIntro();
-    displaySwap();
+    const int32_t from = std::max(options.from, 0);
+    if (options.from < 0) {
+        playIntro();
+        displaySwap();
+    }
     startShowClock();
-    musicPlay();
+    if (options.from >= 0) catchUp(from, options.stats);
+    musicTime = from;
+    musicPlay(from);
 
-    runShow();
+    std::vector<FrameSample> stats;
+    std::vector<ClockSample> clock;
+    const auto showStart = Clock::now();
+    runShow(options, stats, clock);
     killGLWindow();
     // The sound plays to the very end, but stops before the process frees the decoded track
     // the audio thread reads.
     musicClose();
+    if (options.stats) {
+        printFrameTable(stderr, stats, msSince(showStart) / 1000, displayRefreshPeriodMs());
+        printClockSteadiness(stderr, clock);
+    }
     return 0;
 }

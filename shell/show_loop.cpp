@@ -37,27 +37,31 @@ void startShowClock() {
     musicTime = 0;
 }
 
-bool showPass() {
-    bool done = false;
+bool showEndAsked() {
     WindowMessage message;
     if (displayPollMessage(&message)) {
-        if (message.kind == WindowMessageKind::Quit)
-            done = true;
-        else
-            windowProc(message);
+        if (message.kind == WindowMessageKind::Quit) return true;
+        windowProc(message);
     }
-    if (windowActive && !done) {
-        if (keys[kKeyEscape]) {
-            done = true;
-        } else {
-            musicTime = musicPositionMs();
-            fitFrameToWindow();
-            if (renderFrame() == 0) done = true;
-        }
-    }
+    return windowActive && keys[kKeyEscape];
+}
+
+bool drawShowFrame(int32_t t) {
+    musicTime = t;
+    fitFrameToWindow();
+    return renderFrame() == 0;
+}
+
+void finishShowPass() {
     frameCount += 1;
     // While the music has not moved yet the quotient has no value: the title shows 0.
     framesPerSecond = musicTime != 0 ? float(frameCount) / musicTime * 1000 : 0.0f;
     updateTitle(musicTime, framesPerSecond);
+}
+
+bool showPass() {
+    bool done = showEndAsked();
+    if (!done && windowActive) done = drawShowFrame(musicPositionMs());
+    finishShowPass();
     return done;
 }

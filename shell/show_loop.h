@@ -10,6 +10,14 @@ void drawLoadingFrame();
 void drawIntroFrame(int32_t elapsedMs);
 // After the intro: lighting on, the show's perspective and music time 0.
 void startShowClock();
+// Handles one queued message; true when the show is asked to end (quit, or Escape while
+// the window is active).
+bool showEndAsked();
+// The frame at music time t, at the window's current size (the caller presents it); true once
+// the show is over.
+bool drawShowFrame(int32_t t);
+// Counts the pass and writes the title line.
+void finishShowPass();
 // One pass: one queued message, a frame at the music's position while the window is active
 // (the caller presents it), the title. True once the show is over: quit, Escape or its end.
 bool showPass();

@@ -37,7 +37,7 @@ EM_JS(void, audioDecode, (const uint8_t* bytes, size_t size), {
     } catch (error) { failed(error); }
 });
 
-EM_JS(void, audioPlay, (), {
+EM_JS(void, audioPlay, (int startMs), {
     const music = Module.music;
     if (!music || !music.buffer) return;
     if (music.context.state !== "running") music.context.resume();
@@ -45,11 +45,12 @@ EM_JS(void, audioPlay, (), {
     music.source.buffer = music.buffer;
     music.source.connect(music.context.destination);
     music.start = music.context.currentTime;
-    music.source.start(music.start);
-    music.last = 0;
+    music.offset = startMs;
+    music.source.start(music.start, startMs / 1000);
+    music.last = startMs;
 });
 
-EM_JS(int, audioPositionMs, (), {
+EM_JS(int, audioPositionMs, (double aheadMs), {
     const music = Module.music;
     if (!music || music.start === undefined) return 0;
     const context = music.context;
@@ -61,7 +62,7 @@ EM_JS(int, audioPositionMs, (), {
     } else {
         seconds -= context.outputLatency || 0;
     }
-    const ms = Math.max(music.last, Math.floor((seconds - music.start) * 1000));
+    const ms = Math.max(music.last, Math.floor(music.offset + (seconds - music.start) * 1000 + aheadMs));
     music.last = ms;
     return ms;
 });
@@ -96,7 +97,7 @@ MusicReady musicReady() {
     return MusicReady::Failed;
 }
 
-void musicPlay() { audioPlay(); }
-int32_t musicPositionMs() { return audioPositionMs(); }
+void musicPlay(int32_t startMs) { audioPlay(startMs); }
+int32_t musicPositionMs(int64_t aheadNs) { return audioPositionMs(double(aheadNs) / 1e6); }
 void musicClose() { audioClose(); }
 const char* musicError() { return errorText; }

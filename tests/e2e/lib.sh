@@ -1,5 +1,6 @@
 # Shared by the end-to-end scripts: a private copy of the programs and data pack, an Xvfb on
-# a free display, the show started under SDL's dummy audio driver, and title helpers.
+# a free display, the show started under SDL's dummy audio driver (or, where asked, a private
+# PulseAudio or PipeWire sound server with a null sink), and title helpers.
 # Sourced with the bin folder as $1; everything started here is stopped on exit.
 set -uo pipefail
 
@@ -9,10 +10,11 @@ SHOW_DIR=$WORK/show
 XVFB_PID=
 SHOW_PID=
 WATCH_PID=
+SERVER_PIDS=
 export SDL_AUDIODRIVER=dummy
 
 cleanup() {
-    for pid in $SHOW_PID $WATCH_PID $XVFB_PID; do kill "$pid" 2>/dev/null; done
+    for pid in $SHOW_PID $WATCH_PID $XVFB_PID $SERVER_PIDS; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
     rm -rf "$WORK"
 }
@@ -51,13 +53,16 @@ start_show() {
 }
 
 # find_show_window: sets WINDOW to the id of the window the last started show titled
-# "Ostrel ...", waiting up to 20 s for it.
+# "Ostrel ...", waiting up to 20 s for it. A window of an earlier show that the title watcher
+# reports late is passed over: it no longer exists.
 find_show_window() {
+    local id
     WINDOW=
     for _ in $(seq 200); do
-        WINDOW=$(awk -v from="$TITLES_BEFORE" 'NR > from && $2 == "Ostrel" { print $1; exit }' \
-            "$WORK/titles")
-        [ -n "$WINDOW" ] && return 0
+        for id in $(awk -v from="$TITLES_BEFORE" 'NR > from && $2 == "Ostrel" { print $1 }' \
+            "$WORK/titles" | awk '!seen[$1]++'); do
+            xwininfo -id "$id" >/dev/null 2>&1 && { WINDOW=$id; return 0; }
+        done
         sleep 0.1
     done
     fail "no window titled Ostrel appeared"
@@ -117,4 +122,48 @@ wait_exit() {
         sleep 0.1
     done
     fail "the show did not end within $1 s"
+}
+
+# The sound servers run as this user in a private runtime folder (and PipeWire on a private
+# session bus); every client started afterwards finds them there. Each plays into a null sink
+# "show" whose monitor "show.monitor" can be recorded.
+use_private_runtime() {
+    export XDG_RUNTIME_DIR=$WORK/runtime HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/config
+    export XDG_STATE_HOME=$WORK/home/state
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
+}
+
+# wait_sound_server: until a PulseAudio-protocol server answers with the null sink as default.
+wait_sound_server() {
+    for _ in $(seq 100); do
+        [ "$(pactl get-default-sink 2>/dev/null)" = show ] && return 0
+        sleep 0.1
+    done
+    fail "the sound server did not start: $(tail -5 "$WORK"/server*.log)"
+}
+
+start_pulseaudio() {
+    use_private_runtime
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        --load="module-null-sink sink_name=show" \
+        --load="module-native-protocol-unix auth-anonymous=1" >"$WORK/server.log" 2>&1 &
+    SERVER_PIDS="$SERVER_PIDS $!"
+    wait_sound_server
+}
+
+start_pipewire() {
+    use_private_runtime
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$WORK/bus" 4>"$WORK/bus.pid" ||
+        fail "no session bus"
+    SERVER_PIDS="$SERVER_PIDS $(cat "$WORK/bus.pid")"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$WORK/bus")
+    local program
+    for program in pipewire wireplumber pipewire-pulse; do
+        "$program" >"$WORK/server-$program.log" 2>&1 &
+        SERVER_PIDS="$SERVER_PIDS $!"
+    done
+    for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+    pactl load-module module-null-sink sink_name=show >/dev/null || fail "no null sink"
+    pactl set-default-sink show
+    wait_sound_server
 }

@@ -7,6 +7,9 @@
 #include "render/frame.h"
 
 namespace {
+// Read while this file's own globals are initialised: before main, before any test runs.
+const FrameLayout layoutAtStartUp = frameLayout();
+
 TEST(FrameLayout, LargestCentredPictureAndItsCapture) {
     const struct {
         int width, height;
@@ -32,12 +35,15 @@ TEST(FrameLayout, LargestCentredPictureAndItsCapture) {
     }
 }
 
-TEST(FrameLayout, TheDefaultFrameIsSetBeforeMain) {
-    const FrameLayout& now = frameLayout();
-    FrameLayout computed = layoutFrame(800, 600);
-    EXPECT_EQ(now.width, computed.width);
-    EXPECT_EQ(now.pictureHeight, computed.pictureHeight);
-    EXPECT_EQ(now.captureEdge, computed.captureEdge);
+TEST(FrameLayout, StartsAsTheShowsOwnFrameBeforeMain) {
+    const FrameLayout computed = layoutFrame(800, 600);
+    for (const FrameLayout* layout : {&layoutAtStartUp, &frameLayout()})
+        EXPECT_EQ((std::array<int, 7>{layout->width, layout->height, layout->pictureX,
+                                      layout->pictureY, layout->pictureWidth,
+                                      layout->pictureHeight, layout->captureEdge}),
+                  (std::array<int, 7>{computed.width, computed.height, computed.pictureX,
+                                      computed.pictureY, computed.pictureWidth,
+                                      computed.pictureHeight, computed.captureEdge}));
 }
 
 TEST(FrameLayout, SizeText) {

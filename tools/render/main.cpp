@@ -23,7 +23,7 @@
 #include "shell/startup.h"
 #include "shell/timeline.h"
 #include "tools/common/png_writer.h"
-#include "tools/render/bench.h"
+#include "shell/frame_table.h"
 #include "tools/render/frame_queue.h"
 #include "tools/render/options.h"
 #include "tools/render/video.h"
@@ -145,7 +145,7 @@ int run(const RenderOptions& options) {
     signal(SIGINT, onInterrupt);
     signal(SIGTERM, onInterrupt);
 
-    std::vector<BenchSample> samples;
+    std::vector<FrameSample> samples;
     Clock::time_point start = Clock::now(), lastProgress = start;
     bool queueFailed = false;
     for (size_t i = 0; i < times.size() && !interrupted && !queueFailed; ++i) {
@@ -188,7 +188,7 @@ int run(const RenderOptions& options) {
         if (!ok) return fail(error, 1);
     }
     double elapsed = secondsSince(start);
-    if (options.bench) printBenchTable(stdout, samples, elapsed);
+    if (options.bench) printFrameTable(stdout, samples, elapsed);
     if (output == Output::Video && !options.quiet) {
         double length = double(times.size()) / options.fps;
         std::fprintf(stderr, "%s: %zu frames, %.2f s of video at %d fps, made in %.1f s (%.2fx real time)\n",

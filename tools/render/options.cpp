@@ -1,11 +1,7 @@
 // Parses and checks ostrel_render's command line.
 #include "tools/render/options.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-
-#include "render/frame.h"
+#include "shell/command_line.h"
 #include "shell/timeline.h"
 
 const char* const kRenderUsage =
@@ -26,17 +22,6 @@ const char* const kRenderUsage =
     "  --lattice PATH  pulse cubes drawn as 'front-faces' carrying both faces' light where that\n"
     "                gives the same pixels (default), or 'all-faces' (reference)\n"
     "  --quiet       no progress line\n";
-
-namespace {
-bool parseWhole(const char* text, int64_t low, int64_t high, int64_t& value) {
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(text, &end, 10);
-    if (end == text || *end != 0 || errno == ERANGE || v < low || v > high) return false;
-    value = v;
-    return true;
-}
-}  // namespace
 
 bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::string& error) {
     struct NumberOption {
@@ -62,12 +47,7 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
         if (arg == "--quiet") { options.quiet = true; continue; }
         if (arg == "--help" || arg == "-h") { options.help = true; continue; }
         if (arg == "--size") {
-            if (i + 1 >= argc || !parseFrameSize(argv[i + 1], options.width, options.height)) {
-                error = "--size needs WIDTHxHEIGHT in pixels, both at least 1, as in 1920x1080" +
-                        (i + 1 < argc ? std::string(", not '") + argv[i + 1] + "'" : std::string());
-                return false;
-            }
-            ++i;
+            if (!takeSizeValue(argc, argv, i, options.width, options.height, error)) return false;
             continue;
         }
         bool known = false;
@@ -75,12 +55,7 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
             if (arg != number.name) continue;
             known = true;
             int64_t value = 0;
-            if (i + 1 >= argc || !parseWhole(argv[i + 1], number.low, number.high, value)) {
-                error = arg + " needs a whole number from " + std::to_string(number.low) + " to " +
-                        std::to_string(number.high) + (i + 1 < argc ? std::string(", not '") + argv[i + 1] + "'" : "");
-                return false;
-            }
-            ++i;
+            if (!takeNumberValue(argc, argv, i, number.low, number.high, value, error)) return false;
             if (arg == "--fps") options.fps = int(value);
             if (arg == "--from") { options.from = int32_t(value); fromGiven = true; }
             if (arg == "--to") { options.to = int32_t(value); toGiven = true; }
@@ -89,11 +64,8 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
         for (const char* name : kTexts) {
             if (arg != name) continue;
             known = true;
-            if (i + 1 >= argc || argv[i + 1][0] == 0) {
-                error = arg + " needs a path";
-                return false;
-            }
-            std::string value = argv[++i];
+            std::string value;
+            if (!takePathValue(argc, argv, i, value, error)) return false;
             if (arg == "--data") options.dataDir = value;
             if (arg == "--png") options.png = value;
             if (arg == "--video") options.video = value;

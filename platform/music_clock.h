@@ -1,0 +1,22 @@
+// The music clock: a smooth estimate of the sample being heard, as a function of the steady
+// clock, filtered from observations of the output (what the sound server reports, or the
+// audio callbacks). It never goes backwards, waits while the sound stalls, and runs on at
+// the nominal rate when the observations stop (the output is gone).
+#pragma once
+#include <cstdint>
+
+struct MusicClock {
+    double rateFramesPerNs = 0;  // the nominal rate: sample frames per steady nanosecond
+    bool started = false;        // the sound has been heard to move
+    int64_t startFrame = 0;      // where play began
+    int64_t baseNs = 0;          // the estimate is baseFrames + (t - baseNs) * slope
+    double baseFrames = 0;
+    double slope = 0;
+    int64_t lastObservedNs = 0;
+};
+
+void musicClockStart(MusicClock& clock, int rate, int64_t startFrame, int64_t nowNs);
+// One observation: at steady time nowNs the output plays sample frame `heardFrame`.
+void musicClockObserve(MusicClock& clock, int64_t nowNs, double heardFrame);
+// The frame heard at steady time atNs (may lie ahead of the last observation).
+double musicClockFrame(const MusicClock& clock, int64_t atNs);

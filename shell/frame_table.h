@@ -1,0 +1,27 @@
+// Per-scene frame-time tables: ostrel_render --bench and the players' --stats. The pulse's
+// blurred frames, its heaviest, get a row of their own.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+struct FrameSample {
+    int window;         // timeline window of the frame (-1 past the end)
+    double ms;          // time to draw the frame
+    bool blurredPulse;  // a pulse frame drawn through the zoom blur
+};
+
+// Median, p95 and max frame time per timeline window, and the overall rate. With a budget
+// above 0 a last column counts the frames that took longer than it.
+void printFrameTable(FILE* out, const std::vector<FrameSample>& samples, double totalSeconds,
+                     double budgetMs = 0);
+
+// The music time each drawn frame showed, and when (steady clock, ms).
+struct ClockSample {
+    double atMs;
+    int32_t musicMs;
+};
+// How evenly the music time followed the steady clock from frame to frame: the standard
+// deviation of (music step - steady step) and the frames that repeated the previous music time,
+// from the first step on (before it the picture waits for the sound to start).
+void printClockSteadiness(FILE* out, const std::vector<ClockSample>& samples);

@@ -1,0 +1,178 @@
+// Measures, end to end, how far the picture trails the sound: records a sound server's sink
+// monitor and watches the centre of a window where the title words flash on the beat, both
+// on the steady clock, for a number of seconds. Each flash (the centre turning bright) is
+// paired with the nearest beat onset (the recorded energy jumping twentyfold); prints one
+// line per beat and a summary line "beats N mean M worst W" (ms, flash minus onset).
+// A recorded sample's time comes from the server's own timing of the recording stream;
+// the lower envelope of the arrival times (no sample can have played after it arrived) is
+// printed beside it as a check.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+constexpr int kRate = 48000;
+constexpr int kBucket = kRate / 1000;  // one millisecond of samples
+constexpr int kRegionWidth = 300, kRegionHeight = 100;
+
+int64_t nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Recording {
+    std::mutex lock;
+    std::vector<double> energy;    // per millisecond of recorded sound
+    std::vector<double> serverOffsetNs;  // per millisecond: steady time of its first sample,
+                                         // minus its index in ns, by the server's timing
+    int64_t frames = 0;
+    double envelopeNs = 1e30;      // min over chunks of arrival - end index
+    double partial = 0;
+} recording;
+
+pa_threaded_mainloop* loop;
+
+void onRead(pa_stream* stream, size_t, void*) {
+    const void* data = nullptr;
+    size_t bytes = 0;
+    while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &data, &bytes) >= 0 && bytes) {
+        const int64_t arrival = nowNs();
+        pa_usec_t streamUs = 0;
+        const bool timed = pa_stream_get_time(stream, &streamUs) >= 0;
+        std::lock_guard<std::mutex> hold(recording.lock);
+        const size_t count = bytes / sizeof(int16_t);
+        const double offset = double(arrival) - double(streamUs) * 1000.0;
+        for (size_t i = 0; i < count; ++i) {
+            const double v = data ? static_cast<const int16_t*>(data)[i] : 0;
+            recording.partial += v * v;
+            if (++recording.frames % kBucket == 0) {
+                recording.energy.push_back(recording.partial);
+                recording.serverOffsetNs.push_back(timed ? offset : NAN);
+                recording.partial = 0;
+            }
+        }
+        recording.envelopeNs =
+            std::min(recording.envelopeNs, double(arrival) - recording.frames * 1e9 / kRate);
+        pa_stream_drop(stream);
+    }
+}
+
+bool startRecording(const char* source) {
+    loop = pa_threaded_mainloop_new();
+    pa_context* context = pa_context_new(pa_threaded_mainloop_get_api(loop), "av probe");
+    pa_threaded_mainloop_lock(loop);
+    pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+    pa_threaded_mainloop_start(loop);
+    while (pa_context_get_state(context) != PA_CONTEXT_READY) {
+        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) {
+            pa_threaded_mainloop_unlock(loop);
+            return false;
+        }
+        pa_threaded_mainloop_unlock(loop);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        pa_threaded_mainloop_lock(loop);
+    }
+    const pa_sample_spec spec = {PA_SAMPLE_S16NE, kRate, 1};
+    pa_stream* stream = pa_stream_new(context, "av probe", &spec, nullptr);
+    pa_buffer_attr buffer = {uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1),
+                             uint32_t(pa_usec_to_bytes(5000, &spec))};
+    pa_stream_set_read_callback(stream, onRead, nullptr);
+    const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
+                                         PA_STREAM_ADJUST_LATENCY);
+    const bool ok = pa_stream_connect_record(stream, source, &buffer, flags) >= 0;
+    pa_threaded_mainloop_unlock(loop);
+    return ok;
+}
+
+// Mean brightness of the window's centre, sampled every millisecond.
+struct Brightness { int64_t ns; double value; };
+
+std::vector<Brightness> watch(Display* display, Window window, double seconds) {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    const int x = (attributes.width - kRegionWidth) / 2, y = (attributes.height - kRegionHeight) / 2;
+    std::vector<Brightness> samples;
+    const int64_t end = nowNs() + int64_t(seconds * 1e9);
+    while (nowNs() < end) {
+        XImage* image = XGetImage(display, window, x, y, kRegionWidth, kRegionHeight, AllPlanes, ZPixmap);
+        const int64_t at = nowNs();
+        if (!image) break;
+        double sum = 0;
+        for (int row = 0; row < kRegionHeight; row += 2)
+            for (int column = 0; column < kRegionWidth; column += 2)
+                sum += XGetPixel(image, column, row) & 0xff;
+        XDestroyImage(image);
+        samples.push_back({at, sum / (kRegionWidth * kRegionHeight / 4)});
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return samples;
+}
+
+std::vector<int64_t> flashTimes(const std::vector<Brightness>& samples) {
+    double low = 1e9, high = 0;
+    for (const Brightness& s : samples) low = std::min(low, s.value), high = std::max(high, s.value);
+    const double middle = (low + high) / 2;
+    std::vector<int64_t> flashes;
+    for (size_t i = 1; i < samples.size(); ++i)
+        if (samples[i - 1].value < middle && samples[i].value >= middle &&
+            (flashes.empty() || samples[i].ns - flashes.back() > 600000000))
+            flashes.push_back(samples[i].ns);
+    return flashes;
+}
+
+// Recorded milliseconds whose energy jumps twentyfold over the 10 ms before.
+std::vector<size_t> onsetBuckets() {
+    const std::vector<double>& e = recording.energy;
+    const double peak = e.empty() ? 0 : *std::max_element(e.begin(), e.end());
+    std::vector<size_t> onsets;
+    for (size_t m = 10; m < e.size(); ++m) {
+        double before = 0;
+        for (size_t i = 1; i <= 10; ++i) before += e[m - i];
+        if (e[m] > 20 * before / 10 && e[m] > 0.05 * peak && (onsets.empty() || m - onsets.back() > 600))
+            onsets.push_back(m);
+    }
+    return onsets;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: ostrel_av_probe WINDOW SECONDS SOURCE\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return std::fprintf(stderr, "no display\n"), 1;
+    if (!startRecording(argv[3])) return std::fprintf(stderr, "cannot record %s\n", argv[3]), 1;
+    const std::vector<Brightness> samples =
+        watch(display, Window(std::strtoul(argv[1], nullptr, 0)), std::atof(argv[2]));
+    std::lock_guard<std::mutex> hold(recording.lock);
+    const std::vector<int64_t> flashes = flashTimes(samples);
+    std::vector<double> differences;
+    for (size_t onset : onsetBuckets()) {
+        const double byServer = recording.serverOffsetNs[onset] + onset * 1e6;
+        const double byArrival = recording.envelopeNs + onset * 1e6;
+        if (std::isnan(byServer)) continue;
+        int64_t nearest = 0;
+        for (int64_t flash : flashes)
+            if (std::fabs(flash - byServer) < std::fabs(nearest - byServer)) nearest = flash;
+        if (std::fabs(nearest - byServer) > 300e6) continue;
+        differences.push_back((nearest - byServer) / 1e6);
+        std::printf("beat: flash - onset %+.1f ms (by arrival %+.1f ms)\n", differences.back(),
+                    (nearest - byArrival) / 1e6);
+    }
+    double mean = 0, worst = 0;
+    for (double d : differences) mean += d / differences.size(), worst = std::max(worst, std::fabs(d));
+    std::printf("beats %zu mean %.1f worst %.1f (%zu window samples, %zu flashes)\n", differences.size(),
+                mean, worst, samples.size(), flashes.size());
+    return differences.empty() ? 1 : 0;
+}
