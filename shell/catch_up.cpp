@@ -1,5 +1,4 @@
-// Catch-up for a show started part-way. Leaves the GL frame with the last unseen frame drawn
-// in it.
+// Catch-up for a show started part-way, drawn where nobody sees it.
 #include "shell/catch_up.h"
 
 #include "render/frame.h"
@@ -13,12 +12,15 @@ namespace {
 constexpr int kUnseenWidth = 16, kUnseenHeight = 12;
 }  // namespace
 
-void catchUpTo(int32_t at, int fps) {
+std::vector<int32_t> catchUpTimes(int32_t at, int fps) {
+    std::vector<int32_t> times = fixedClockTimes(fixedClockStart(at), at, fps, false);
+    if (!times.empty() && times.back() >= at) times.pop_back();
+    return times;
+}
+
+void drawUnseenFrame(int32_t t) {
     setFrameSize(kUnseenWidth, kUnseenHeight);
     setPictureViewport();
-    for (int32_t t : fixedClockTimes(fixedClockStart(at), at, fps, false)) {
-        if (t >= at) break;
-        musicTime = t;
-        renderFrame();
-    }
+    musicTime = t;
+    renderFrame();
 }

@@ -3,8 +3,11 @@
 // window, so the frames from there are drawn, unseen, on the fixed clock first.
 #pragma once
 #include <cstdint>
+#include <vector>
 
-// Draws every frame from fixedClockStart(at) up to, not including, `at` at `fps` frames per
-// second into a small frame of the current GL context (never shown); leaves musicTime at the
-// last one drawn and the frame size changed: the caller sets its own again.
-void catchUpTo(int32_t at, int fps);
+// The music times drawn unseen before a show started at `at`, at `fps` frames per second:
+// from the start of its timeline window up to, not including, `at`.
+std::vector<int32_t> catchUpTimes(int32_t at, int fps);
+// Draws the catch-up frame at music time t into a small frame of the current GL context (never
+// shown); the caller sets its own frame size again when the catch-up is over.
+void drawUnseenFrame(int32_t t);

@@ -82,15 +82,22 @@ double msSince(Clock::time_point start) {
 }
 
 // The frame-stepped state of a show started at `from` is caught up at the display's rate,
-// unseen: the loading image stays on screen meanwhile.
-void catchUp(int32_t from, bool reportTime) {
+// unseen: the loading image stays on screen meanwhile, and quitting or Escape is heard every
+// few frames. False when the show was ended during it.
+bool catchUp(int32_t from, bool reportTime) {
+    constexpr int kFramesBetweenPolls = 8;
     const auto start = Clock::now();
     const int fps = std::max(1, int(std::lround(1000 / displayRefreshPeriodMs())));
-    catchUpTo(from, fps);
+    const std::vector<int32_t> times = catchUpTimes(from, fps);
+    for (size_t i = 0; i < times.size(); ++i) {
+        if (i % kFramesBetweenPolls == 0 && showEndAsked()) return false;
+        drawUnseenFrame(times[i]);
+    }
     fitFrameToWindow();
     if (reportTime)
         std::fprintf(stderr, "caught up from %d to %d ms at %d fps in %.2f s\n",
                      fixedClockStart(from), from, fps, msSince(start) / 1000);
+    return true;
 }
 
 // Each frame shows the music time of the middle of its time on screen: it appears about one
@@ -178,7 +185,11 @@ int main(int argc, char** argv) {
         displaySwap();
     }
     startShowClock();
-    if (options.from >= 0) catchUp(from, options.stats);
+    if (options.from >= 0 && !catchUp(from, options.stats)) {
+        killGLWindow();
+        musicClose();
+        return 0;
+    }
     musicTime = from;
     musicPlay(from);
 

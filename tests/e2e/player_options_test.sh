@@ -62,6 +62,17 @@ difference() {
              x >= 45 && y >= 18 && y < 38 { d = $1 - $2; s += d < 0 ? -d : d; ++n }
              END { printf "%.1f\n", s / n }'
 }
+# Escape while a long catch-up (the room's window, tens of seconds here) is still drawing ends
+# the show promptly with status 0.
+TITLES_BEFORE=$(wc -l <"$WORK/titles")
+"$SHOW_DIR/ostrel_windowed" --from 150000 --mute >"$WORK/stdout" 2>"$WORK/stderr" &
+SHOW_PID=$!
+find_show_window
+sleep 1
+press "$WINDOW" Escape
+wait_exit 5
+[ "$STATUS" = 0 ] || fail "Escape during the catch-up ended the show with status $STATUS"
+
 for at in "$shown" 45000; do
     "$BIN_DIR/ostrel_render" --data "$SHOW_DIR/data" --at "$at" --size 640x480 --quiet \
         --png "$WORK/at$at.png" || fail "ostrel_render --at $at exited $?"
