@@ -127,9 +127,13 @@ wait_exit() {
 # The sound servers run as this user in a private runtime folder (and PipeWire on a private
 # session bus); every client started afterwards finds them there. Each plays into a null sink
 # "show" whose monitor "show.monitor" can be recorded.
+# Each server gets folders of its own, so nothing an earlier one left behind (a socket, a
+# remembered default sink) is in the way.
 use_private_runtime() {
-    export XDG_RUNTIME_DIR=$WORK/runtime HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/config
-    export XDG_STATE_HOME=$WORK/home/state
+    local root
+    root=$(mktemp -d "$WORK/server.XXXXXX")
+    export XDG_RUNTIME_DIR=$root/runtime HOME=$root/home XDG_CONFIG_HOME=$root/home/config
+    export XDG_STATE_HOME=$root/home/state
     mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
 }
 
@@ -164,6 +168,11 @@ start_pipewire() {
     done
     for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
     pactl load-module module-null-sink sink_name=show >/dev/null || fail "no null sink"
-    pactl set-default-sink show
+    # WirePlumber may pick its own default while it is still starting: ask until it holds.
+    for _ in $(seq 100); do
+        pactl set-default-sink show 2>/dev/null
+        [ "$(pactl get-default-sink 2>/dev/null)" = show ] && break
+        sleep 0.1
+    done
     wait_sound_server
 }

@@ -155,7 +155,9 @@ int main(int argc, char** argv) {
     if (!startRecording(argv[3])) return std::fprintf(stderr, "cannot record %s\n", argv[3]), 1;
     const std::vector<Brightness> samples =
         watch(display, Window(std::strtoul(argv[1], nullptr, 0)), std::atof(argv[2]));
-    std::lock_guard<std::mutex> hold(recording.lock);
+    // The recording thread stops (and is joined) before the recording is read: left running,
+    // it went on appending to the recording while the process tore it down at exit.
+    pa_threaded_mainloop_stop(loop);
     const std::vector<int64_t> flashes = flashTimes(samples);
     std::vector<double> differences;
     for (size_t onset : onsetBuckets()) {
