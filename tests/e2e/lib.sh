@@ -137,10 +137,12 @@ use_private_runtime() {
     mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
 }
 
-# wait_sound_server: until a PulseAudio-protocol server answers with the null sink as default.
+# wait_sound_server: until a PulseAudio-protocol server answers with the null sink as default
+# and takes a playback stream (a tenth of a second of silence).
 wait_sound_server() {
     for _ in $(seq 100); do
-        [ "$(pactl get-default-sink 2>/dev/null)" = show ] && return 0
+        [ "$(pactl get-default-sink 2>/dev/null)" = show ] &&
+            head -c 17640 /dev/zero | timeout 5 pacat --raw --playback 2>/dev/null && return 0
         sleep 0.1
     done
     fail "the sound server did not start: $(tail -5 "$WORK"/server*.log)"
