@@ -13,14 +13,17 @@ constexpr int kUnseenWidth = 16, kUnseenHeight = 12;
 }  // namespace
 
 std::vector<int32_t> catchUpTimes(int32_t at, int fps) {
-    std::vector<int32_t> times = fixedClockTimes(fixedClockStart(at), at, fps, false);
-    if (!times.empty() && times.back() >= at) times.pop_back();
+    std::vector<int32_t> times = fixedClockTimesAt(at, fps);
+    times.pop_back();  // `at` itself is the first frame shown
     return times;
 }
 
-void drawUnseenFrame(int32_t t) {
+void useUnseenFrame() {
     setFrameSize(kUnseenWidth, kUnseenHeight);
     setPictureViewport();
+}
+
+void drawUnseenFrame(int32_t t) {
     musicTime = t;
     renderFrame();
 }

@@ -8,6 +8,8 @@
 // The music times drawn unseen before a show started at `at`, at `fps` frames per second:
 // from the start of its timeline window up to, not including, `at`.
 std::vector<int32_t> catchUpTimes(int32_t at, int fps);
-// Draws the catch-up frame at music time t into a small frame of the current GL context (never
-// shown); the caller sets its own frame size again when the catch-up is over.
+// Makes the following frames small ones of the current GL context (never shown); the caller
+// sets its own frame size again when the catch-up is over.
+void useUnseenFrame();
+// Draws the catch-up frame at music time t.
 void drawUnseenFrame(int32_t t);

@@ -89,6 +89,7 @@ bool catchUp(int32_t from, bool reportTime) {
     const auto start = Clock::now();
     const int fps = std::max(1, int(std::lround(1000 / displayRefreshPeriodMs())));
     const std::vector<int32_t> times = catchUpTimes(from, fps);
+    useUnseenFrame();
     for (size_t i = 0; i < times.size(); ++i) {
         if (i % kFramesBetweenPolls == 0 && showEndAsked()) return false;
         drawUnseenFrame(times[i]);
