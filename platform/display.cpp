@@ -145,6 +145,15 @@ bool translateWindowEvent(const SDL_WindowEvent& event, WindowMessage* message) 
     }
 }
 
+// SDL gives the pointer in window points; the show works in drawable pixels (more on HiDPI).
+void pointerInDrawable(int x, int y, WindowMessage* message) {
+    int points = 0, pointsHigh = 0, pixels = 0, pixelsHigh = 0;
+    SDL_GetWindowSize(state.window, &points, &pointsHigh);
+    SDL_GL_GetDrawableSize(state.window, &pixels, &pixelsHigh);
+    message->x = points > 0 ? int(int64_t(x) * pixels / points) : x;
+    message->y = pointsHigh > 0 ? int(int64_t(y) * pixelsHigh / pointsHigh) : y;
+}
+
 bool translateEvent(const SDL_Event& event, WindowMessage* message) {
     switch (event.type) {
     case SDL_WINDOWEVENT:
@@ -159,8 +168,22 @@ bool translateEvent(const SDL_Event& event, WindowMessage* message) {
         const int key = virtualKey(event.key.keysym.sym);
         if (key < 0) return false;
         *message = {down ? WindowMessageKind::KeyDown : WindowMessageKind::KeyUp, key, false};
+        message->repeat = event.key.repeat != 0;
         return true;
     }
+    case SDL_MOUSEMOTION:
+        *message = {WindowMessageKind::MouseMove, 0, false};
+        pointerInDrawable(event.motion.x, event.motion.y, message);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return false;
+        *message = {event.type == SDL_MOUSEBUTTONDOWN ? WindowMessageKind::MouseDown
+                                                      : WindowMessageKind::MouseUp,
+                    0, false};
+        pointerInDrawable(event.button.x, event.button.y, message);
+        message->clicks = event.button.clicks;
+        return true;
     default:
         return false;
     }

@@ -5,12 +5,17 @@
 #pragma once
 #include <cstdint>
 
-enum class WindowMessageKind { Activate, Close, KeyDown, KeyUp, SystemCommand, Quit };
+enum class WindowMessageKind {
+    Activate, Close, KeyDown, KeyUp, SystemCommand, Quit, MouseMove, MouseDown, MouseUp
+};
 
 struct WindowMessage {
     WindowMessageKind kind;
     int key;         // classic virtual-key number (Escape = 27) for KeyDown and KeyUp
     bool minimized;  // for Activate
+    int x = 0, y = 0;  // the pointer in drawable pixels, origin top left, for the mouse kinds
+    int clicks = 0;    // MouseDown: 1 for a single click, 2 for a double click
+    bool repeat = false;  // KeyDown: sent by the key's auto-repeat while it is held
 };
 
 constexpr int kKeyEscape = 27;

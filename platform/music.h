@@ -11,5 +11,11 @@ void musicPlay(int32_t startMs = 0);  // the music from startMs on
 // audio callbacks, and still advancing after the last sample. Without a sound output (or on a
 // driver that is not real time) it is the plain time since play, by the steady clock.
 int32_t musicPositionMs(int64_t aheadNs = 0);
+// Pause holds the stream where it is (paused at the server, not muted) and the clock exactly;
+// resuming goes on from the same sample with the same sync.
+void musicSetPaused(bool paused);
+// Restarts the music at startMs (a decoder seek and a flushed stream); the clock then follows
+// as after musicPlay(startMs).
+void musicSeek(int32_t startMs);
 void musicClose();
 const char* musicError();                         // why musicInit or musicOpen failed

@@ -2,7 +2,9 @@
 #include "shell/catch_up.h"
 
 #include "render/frame.h"
+#include "render/random.h"
 #include "render/show_state.h"
+#include "shell/startup.h"
 #include "shell/fixed_clock.h"
 #include "shell/timeline.h"
 
@@ -26,4 +28,20 @@ void useUnseenFrame() {
 void drawUnseenFrame(int32_t t) {
     musicTime = t;
     renderFrame();
+}
+
+// TODO(step/draw split): only the random sequence and the particles are reset so far, and the
+// catch-up still draws its frames, small.
+void resetShowState() {
+    setShowRandomState(1);
+    initShowParticles();
+}
+
+void catchUpTo(int32_t at, int fps) {
+    const FrameLayout saved = frameLayout();
+    resetShowState();
+    useUnseenFrame();
+    for (int32_t t : catchUpTimes(at, fps)) drawUnseenFrame(t);
+    setFrameSize(saved.width, saved.height);
+    setPictureViewport();
 }

@@ -13,3 +13,9 @@ std::vector<int32_t> catchUpTimes(int32_t at, int fps);
 void useUnseenFrame();
 // Draws the catch-up frame at music time t.
 void drawUnseenFrame(int32_t t);
+// Every frame-stepped state and the show's random sequence back to their fixed start values.
+void resetShowState();
+// Resets the show's state, then brings it to where it is just before the frame at `at` is drawn
+// on the fixed clock at `fps` from the start of at's window; the caller then draws `at` with
+// renderFrame (step and draw). Leaves the frame's size as it was.
+void catchUpTo(int32_t at, int fps);

@@ -139,6 +139,14 @@ int32_t timelineLocalTime(int window, int32_t t) {
     return w.modulus == 0 ? t : (t - w.origin) % w.modulus + w.offset;
 }
 
+// TODO(step/draw split): the scenes still step as they draw; stepFrame does nothing yet.
+void stepFrame(int32_t) {}
+
+int32_t drawFrame(int32_t t) {
+    musicTime = t;
+    return renderFrame();
+}
+
 int32_t renderFrame() {
     beginFrame();
     int32_t t = musicTime;

@@ -47,6 +47,10 @@ void windowProc(const WindowMessage& message) {
         if (message.key >= 0 && message.key < 256)
             keys[message.key] = message.kind == WindowMessageKind::KeyDown ? 1 : 0;
         break;
+    case WindowMessageKind::MouseMove:
+    case WindowMessageKind::MouseDown:
+    case WindowMessageKind::MouseUp:
+        break;
     case WindowMessageKind::SystemCommand:  // screen saver and monitor power-off: swallowed
     case WindowMessageKind::Quit:           // ends the main loop before it gets here
         break;
