@@ -39,6 +39,8 @@ struct {
     bool closeDelivered = false;   // the close button and the quit event it causes give one Close
     bool quitPending = false;
     int width = 0, height = 0;     // the window's size when it opens (points)
+    SDL_Rect windowed{};           // the window's place and size before it went fullscreen
+    bool windowedKnown = false;    // false while it has only ever been fullscreen
     // Timer pacing where the driver refuses a swap interval.
     bool paced = false;
     Clock::duration framePeriod{};
@@ -259,6 +261,42 @@ void displaySetTitle(const char* text) {
     SDL_SetWindowTitle(state.window, text);
 }
 
+void displaySetFullscreen(bool fullscreen) {
+    if (!state.window || fullscreen == state.fullscreen) return;
+    SDL_Window* window = state.window;
+    if (fullscreen) {
+        SDL_GetWindowPosition(window, &state.windowed.x, &state.windowed.y);
+        SDL_GetWindowSize(window, &state.windowed.w, &state.windowed.h);
+        state.windowedKnown = true;
+        // Laid over the display by hand, borderless (all there is without a window manager),
+        // then flagged the desktop's fullscreen for a window manager, where there is one.
+        const int display = SDL_GetWindowDisplayIndex(window);
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return;
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowResizable(window, SDL_TRUE);
+        if (!state.windowedKnown)
+            state.windowed = {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED),
+                              state.width, state.height};
+        SDL_SetWindowSize(window, state.windowed.w, state.windowed.h);
+        SDL_SetWindowPosition(window, state.windowed.x, state.windowed.y);
+    }
+    state.fullscreen = fullscreen;
+    SDL_ShowCursor(fullscreen ? SDL_DISABLE : SDL_ENABLE);
+}
+
+bool displayIsFullscreen() { return state.fullscreen; }
+
+void displayPumpMessages() {
+    if (state.window) SDL_PumpEvents();
+}
+
 void displayClose() {
     if (state.context) {
         SDL_GL_MakeCurrent(state.window, nullptr);
@@ -275,6 +313,7 @@ void displayClose() {
         state.videoStarted = false;
     }
     state.fullscreen = false;
+    state.windowedKnown = false;
     state.paced = false;
 }
 

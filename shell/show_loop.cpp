@@ -15,6 +15,7 @@ constexpr float kIntroFadePerMs = 0.00033333333f;  // black reaches full cover a
 }  // namespace
 
 void drawLoadingFrame() {
+    displayPumpMessages();  // a resize reaches the window's size though messages wait
     fitFrameToWindow();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
@@ -22,6 +23,7 @@ void drawLoadingFrame() {
 }
 
 void drawIntroFrame(int32_t elapsedMs) {
+    displayPumpMessages();
     fitFrameToWindow();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();

@@ -39,6 +39,7 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 }  // namespace
 
 EM_JS(void, pageSetTitle, (const char* text), { document.title = UTF8ToString(text); });
+EM_JS(int, pageIsFullscreen, (), { return document.fullscreenElement ? 1 : 0; });
 
 EM_JS(void, pageShowError, (const char* caption, const char* text), {
     if (Module.showMessage) Module.showMessage(UTF8ToString(caption), UTF8ToString(text));
@@ -116,6 +117,14 @@ void displayDrawableSize(int* width, int* height) {
 void displaySetTitle(const char* text) {
     if (state.context) pageSetTitle(text);
 }
+
+// The page goes fullscreen from its own key and click handlers: browsers grant it only inside
+// the user's gesture, which a message read on the next animation frame is no longer part of.
+void displaySetFullscreen(bool) {}
+
+bool displayIsFullscreen() { return pageIsFullscreen() != 0; }
+
+void displayPumpMessages() {}
 
 void displayClose() {
     if (!state.context) return;
