@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 namespace {
@@ -96,6 +97,66 @@ bool onInvisibleDriver() {
     for (const char* invisible : kInvisibleVideoDrivers)
         if (SDL_strcmp(driver, invisible) == 0) return true;
     return false;
+}
+
+// The display the environment names for SDL's drivers: Wayland's socket or X's display.
+struct NamedDisplay { const char* variable; const char* value; const char* driver; };
+
+bool namedDisplay(NamedDisplay* named) {
+    for (NamedDisplay candidate : {NamedDisplay{"WAYLAND_DISPLAY", nullptr, "wayland"},
+                                   NamedDisplay{"DISPLAY", nullptr, "x11"}}) {
+        candidate.value = SDL_getenv(candidate.variable);
+        if (candidate.value && *candidate.value) {
+            *named = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+// SDL's video started on a driver that shows something. SDL passes silently over a driver that
+// cannot connect and settles on an invisible one; where a display is named, that is taken for
+// a refused connection (a busy display server can refuse one now and then) and tried again a
+// few times, a little later each time. What failed is kept for displayError, with SDL's own
+// word on the named display's driver.
+bool startVideo() {
+    constexpr int kAttempts = 5;
+    constexpr std::chrono::milliseconds kFirstPause{100};
+    NamedDisplay named{};
+    const bool displayNamed = namedDisplay(&named);
+    const Clock::time_point start = Clock::now();
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL's video");
+        state.videoStarted = true;
+        if (!onInvisibleDriver()) {
+            if (attempt > 1)
+                std::fprintf(stderr, "display: %s=%s answered on try %d of %d\n", named.variable,
+                             named.value, attempt, kAttempts);
+            return true;
+        }
+        if (!displayNamed) {
+            SDL_SetError("no display (DISPLAY or WAYLAND_DISPLAY is not set)");
+            return fail("cannot reach a display");
+        }
+        const std::string fallback = SDL_GetCurrentVideoDriver();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        state.videoStarted = false;
+        if (attempt == kAttempts) {
+            // Asked for by name, the driver says why it cannot start.
+            const bool started = SDL_VideoInit(named.driver) == 0;
+            const std::string why = started ? "it started only when asked by name" : SDL_GetError();
+            if (started) SDL_VideoQuit();
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            std::snprintf(state.error, sizeof state.error,
+                          "cannot reach the display %s=%s: SDL's %s video driver could not "
+                          "connect to it (SDL: %s), %d tries over %.1f s; SDL fell back to its "
+                          "invisible '%s' driver",
+                          named.variable, named.value, named.driver, why.c_str(), kAttempts,
+                          seconds, fallback.c_str());
+            return false;
+        }
+        std::this_thread::sleep_for(kFirstPause * attempt);
+    }
 }
 
 // Windowed: the asked size at the top left, resizable. Fullscreen: borderless over the whole
@@ -194,12 +255,7 @@ bool translateEvent(const SDL_Event& event, WindowMessage* message) {
 
 bool displayOpen(const char* title, int width, int height, bool fullscreen) {
     state.error[0] = '\0';
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot reach a display");
-    state.videoStarted = true;
-    if (onInvisibleDriver()) {
-        SDL_SetError("no display (DISPLAY or WAYLAND_DISPLAY is not set)");
-        return fail("cannot reach a display");
-    }
+    if (!startVideo()) return false;
     state.width = width;
     state.height = height;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);

@@ -1,7 +1,8 @@
 // Web page entry: opens the canvas, shows the loading image, reads the settings and textures
 // from the packed data, hands the music to the browser to decode, then waits for a click
 // (browsers start sound only after one). The intro and the show then run one frame per
-// animation frame on the music's clock until the end or Escape.
+// animation frame on the music's clock until the end or Escape; after that the page can ask
+// for the show again, which starts over at music time 0.
 // With ?at=MS in the address the page draws the show on a fixed 30 fps clock from the start of
 // MS's window up to MS, without sound, then holds that frame, as the offline renderer does.
 #include <emscripten.h>
@@ -19,6 +20,7 @@
 #include "platform/web/music_ready.h"
 #include "render/overlays.h"
 #include "render/show_state.h"
+#include "shell/catch_up.h"
 #include "shell/fixed_clock.h"
 #include "shell/show_loop.h"
 #include "shell/startup.h"
@@ -30,7 +32,9 @@ namespace {
 constexpr int kFixedFps = 30;
 constexpr double kCatchUpBudgetMs = 40;  // fixed-clock frames drawn per animation frame, at most
 
-enum class Stage { Loading, Intro, Show, FixedClock, Stopped };
+// Ended: the show was stopped by Escape or played to its end; a click or Space plays it again.
+// Stopped: nothing more happens (an error, or the fixed clock's last frame held).
+enum class Stage { Loading, Intro, Show, FixedClock, Ended, Stopped };
 
 struct {
     Stage stage = Stage::Loading;
@@ -41,12 +45,17 @@ struct {
     size_t fixedNext = 0;
 } page;
 
-// -1 without ?at=, -2 when its value is not a whole number of ms.
-EM_JS(int, pageFixedClockMs, (), {
+// -1 without ?at=, -2 when its value is not a whole number of ms within the show.
+EM_JS(int, pageFixedClockMs, (int lastMs), {
     const at = new URLSearchParams(location.search).get("at");
     if (at === null) return -1;
-    if (!/^[0-9]{1,9}$/.test(at)) return -2;
+    if (!/^[0-9]{1,9}$/.test(at) || Number(at) > lastMs) return -2;
     return Number(at);
+});
+EM_JS(int, pagePlayAgainAsked, (), {
+    const asked = Module.playAgainAsked ? 1 : 0;
+    Module.playAgainAsked = false;
+    return asked;
 });
 EM_JS(int, pageStartClicked, (), { return Module.startClicked ? 1 : 0; });
 EM_JS(void, pageReadyToStart, (), { if (Module.readyToStart) Module.readyToStart(); });
@@ -97,11 +106,26 @@ void stepShow() {
     if (showPass()) {
         const bool atEnd = !keys[kKeyEscape];
         musicClose();
-        stop(Stage::Stopped);
+        page.stage = Stage::Ended;  // the loop keeps running, to hear the page ask again
         pageStopped(atEnd);
         return;
     }
     if (drew) displaySwap();
+}
+
+// Ended: the last frame stays on the canvas until the page asks to play again (its click
+// handler has resumed the sound in the user's gesture); the show then starts over at music
+// time 0 with its frame-stepped state as at the first start, without the intro.
+void stepEnded() {
+    if (!pagePlayAgainAsked()) return;
+    WindowMessage stale;
+    while (displayPollMessage(&stale)) {}  // the Escape that ended it, and whatever followed
+    for (uint8_t& key : keys) key = 0;
+    resetShowState();
+    frameCount = 0;
+    startShowClock();
+    musicPlay(0);
+    page.stage = Stage::Show;
 }
 
 // Frame-stepped state needs every frame of the run; the page shows the last one drawn in
@@ -128,6 +152,7 @@ void step() {
     case Stage::Intro: stepIntro(); break;
     case Stage::Show: stepShow(); break;
     case Stage::FixedClock: stepFixedClock(); break;
+    case Stage::Ended: stepEnded(); break;
     case Stage::Stopped: break;
     }
 }
@@ -182,9 +207,10 @@ int main() {
         return 1;
     }
     updateTitle(0, 0.0f);
-    const int32_t at = pageFixedClockMs();
+    const int32_t at = pageFixedClockMs(kShowEndMs - 1);
     if (at == -2) {
-        fail("Error!\n?at= in the address must be a music time in ms (0 to 999999999)");
+        fail("Error!\n?at= in the address must be a music time in ms, a whole number from 0 to " +
+             std::to_string(kShowEndMs - 1));
         return 1;
     }
     if (!(at >= 0 ? startFixedClock(at, error) : startPlayer(error))) {
