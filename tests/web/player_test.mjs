@@ -1,6 +1,7 @@
 // The page as a player: the download's progress is shown in bytes of ostrel.data; a click
 // anywhere on the picture (not only on the prompt) starts the show; after Escape a click, and
-// after that Space, play it again from music time 0 without a reload.
+// after that Space, play it again from music time 0 without a reload; F and the fullscreen
+// button switch the page to fullscreen and back.
 import { statSync } from "node:fs";
 import { join } from "node:path";
 import { openPage } from "./browser.mjs";
@@ -56,6 +57,17 @@ await withPage(site, async (url, browser) => {
 
   await stopAndPlayAgain(page, "a click after Escape", () => clickAt(page, 600, 40));
   await stopAndPlayAgain(page, "Space after Escape", () => press(page, " ", "Space", 32));
+
+  // F and the button take the page's body to fullscreen and back; the show plays on.
+  for (const [what, toggle] of [["F", () => press(page, "f", "KeyF", 70)],
+                                ["the button", () => clickAt(page, 620, 462)]]) {
+    await toggle();
+    await page.waitFor("document.fullscreenElement === document.body", 5000, `${what} to go fullscreen`);
+    await toggle();
+    await page.waitFor("document.fullscreenElement === null", 5000, `${what} to leave fullscreen`);
+    check(true, `${what} goes fullscreen and back`);
+  }
+  check(await page.evaluate("document.body.dataset.state") === "playing", "the show plays on through fullscreen");
   await page.close();
 });
 finish();
