@@ -61,9 +61,9 @@ void finishShowPass() {
     updateTitle(musicTime, framesPerSecond);
 }
 
-bool showPass() {
+bool showPass(int64_t aheadNs) {
     bool done = showEndAsked();
-    if (!done && windowActive) done = drawShowFrame(musicPositionMs());
+    if (!done && windowActive) done = drawShowFrame(musicPositionMs(aheadNs));
     finishShowPass();
     return done;
 }

@@ -18,6 +18,7 @@ bool showEndAsked();
 bool drawShowFrame(int32_t t);
 // Counts the pass and writes the title line.
 void finishShowPass();
-// One pass: one queued message, a frame at the music's position while the window is active
-// (the caller presents it), the title. True once the show is over: quit, Escape or its end.
-bool showPass();
+// One pass: one queued message, a frame at the music's position `aheadNs` from now (when the
+// frame will be on screen) while the window is active (the caller presents it), the title.
+// True once the show is over: quit, Escape or its end.
+bool showPass(int64_t aheadNs = 0);
