@@ -1,8 +1,8 @@
 // The program's window on SDL2: an OpenGL 2.1 compatibility context (24-bit depth, double
 // buffered), SDL events translated to WindowMessage one at a time, the title, paced buffer
-// swaps and the error box. The window is resizable; fullscreen covers the desktop at its own
-// resolution (no mode switch). The show draws natively at the drawable's size, which the
-// caller reads every frame.
+// swaps and the error box. The window is resizable; fullscreen, at start or toggled, covers
+// the desktop at its own resolution (no mode switch). The show draws natively at the
+// drawable's size, which the caller reads every frame.
 #include "platform/display.h"
 
 #include <SDL.h>
