@@ -19,6 +19,7 @@
 #include "assets/packfiles.h"
 #include "platform/display.h"
 #include "platform/music.h"
+#include "render/gentle.h"
 #include "render/overlays.h"
 #include "render/show_state.h"
 #include "scenes/pulse.h"
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
         return failStartup("Error!\nCan't play music file...\n" + musicPath + ": " + musicError());
     if (!loadShowTextures(error)) return failStartup("Error!\nCan't load the images\n" + error);
     initShowParticles();
+    gentleMode = options.gentle;
 
     const int32_t from = std::max(options.from, 0);
     if (options.from < 0) {

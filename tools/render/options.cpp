@@ -25,7 +25,7 @@ const char* const kRenderUsage =
     "                them per second; exit 1 if a second holds more than 3; writes no files\n"
     "  --gentle      the show drawn under the flash limits (fewer, softer full-screen flashes)\n"
     "  --quiet       no progress line\n"
-    "Photosensitivity warning: the show has rapid full-screen flashes; --gentle keeps them under the limits.\n";
+    "Photosensitivity warning: the show flashes rapidly; --gentle keeps it under the flash limits.\n";
 
 bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::string& error) {
     struct NumberOption {
