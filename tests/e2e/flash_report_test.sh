@@ -19,7 +19,7 @@ for scene in opening credits office pulse tunnel room closing; do
   grep -q "^  $scene " "$work/gentle" || fail "gentle report has no worst window for $scene"
 done
 
-# Gentle mode changes the pulse only: a tunnel frame keeps its bytes, a pulse frame is darker.
+# Gentle mode changes the pulse only: a tunnel frame keeps its bytes, a pulse frame differs.
 for at in 120000 95000; do
   "$bin/ostrel_render" --at $at --fps 30 --size 200x150 --png "$work/default_$at.png" --quiet
   "$bin/ostrel_render" --at $at --fps 30 --size 200x150 --png "$work/gentle_$at.png" --gentle --quiet
