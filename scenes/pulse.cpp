@@ -15,6 +15,7 @@
 
 #include "render/capture.h"
 #include "render/emit.h"
+#include "render/gentle.h"
 #include "render/lattice_blend.h"
 #include "render/random.h"
 
@@ -289,4 +290,5 @@ void pulseScene(int32_t t) {
         endCapture(0, kBlurModeF, kFov);
     else
         invertScreen(kFov);
+    dimPulseForGentleMode(kFov);
 }

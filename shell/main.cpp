@@ -20,6 +20,7 @@
 #include "platform/display.h"
 #include "platform/music.h"
 #include "render/frame.h"
+#include "render/gentle.h"
 #include "render/overlays.h"
 #include "render/show_state.h"
 #include "scenes/pulse.h"
@@ -193,6 +194,7 @@ int main(int argc, char** argv) {
         return failStartup("Error!\nCan't load the images\n" + error);
     showLoadingFrame();
     initShowParticles();
+    gentleMode = options.gentle;
 
     const int32_t from = std::max(options.from, 0);
     if (options.from < 0) {

@@ -18,7 +18,7 @@ std::string playerUsage(bool fullscreen) {
     const std::string name = programName(fullscreen);
     return "usage: " + name + " [--help] [--version]" + (fullscreen ? "" : " [--size WxH]") +
            " [--from MS] [--mute]\n" + std::string(name.size() + 8, ' ') +
-           "[--audio-offset MS] [--data DIR] [--stats]\n"
+           "[--audio-offset MS] [--data DIR] [--stats] [--gentle]\n"
            "Plays the show: a five-second intro, then 160.7 s of pictures clocked by the music.\n"
            "Escape ends it.\n"
            "  --help            this text\n"
@@ -35,7 +35,9 @@ std::string playerUsage(bool fullscreen) {
            ".." + std::to_string(kAudioOffsetLimitMs) + ", default 0)\n"
            "  --data DIR        data folder (default: data beside the program)\n"
            "  --stats           at exit, print per scene the frames drawn, the median and 95th\n"
-           "                    percentile frame time and the frames slower than the display\n";
+           "                    percentile frame time and the frames slower than the display\n"
+           "  --gentle          fewer, softer full-screen flashes (under 3 a second)\n"
+           "Photosensitivity warning: the show flashes rapidly; --gentle keeps it under the flash limits.\n";
 }
 
 std::string playerVersion(bool fullscreen) {
@@ -50,7 +52,7 @@ bool parsePlayerOptions(int argc, char** argv, bool fullscreen, PlayerOptions& o
     };
     const Flag kFlags[] = {{"--help", &PlayerOptions::help},   {"-h", &PlayerOptions::help},
                            {"--version", &PlayerOptions::version}, {"--mute", &PlayerOptions::mute},
-                           {"--stats", &PlayerOptions::stats}};
+                           {"--stats", &PlayerOptions::stats}, {"--gentle", &PlayerOptions::gentle}};
     struct NumberOption {
         const char* name;
         int64_t low, high;

@@ -11,6 +11,7 @@ struct PlayerOptions {
     bool mute = false;             // no sound; the show runs on the steady clock
     int32_t audioOffsetMs = 0;     // the sound is heard this much later than reported
     bool stats = false;            // per-scene frame-time table on stderr at exit
+    bool gentle = false;           // the show drawn under the flash limits
     bool help = false;
     bool version = false;
 };

@@ -4,7 +4,8 @@
 // animation frame on the music's clock until the end or Escape; after that the page can ask
 // for the show again, which starts over at music time 0.
 // With ?at=MS in the address the page draws the show on a fixed 30 fps clock from the start of
-// MS's window up to MS, without sound, then holds that frame, as the offline renderer does.
+// MS's window up to MS, without sound, then holds that frame, as the offline renderer does;
+// with &gentle as well, in gentle mode.
 #include <emscripten.h>
 
 #include <GL/gl.h>
@@ -19,6 +20,7 @@
 #include "platform/display.h"
 #include "platform/music.h"
 #include "platform/web/music_ready.h"
+#include "render/gentle.h"
 #include "render/overlays.h"
 #include "render/show_state.h"
 #include "shell/catch_up.h"
@@ -61,6 +63,8 @@ EM_JS(int, pagePlayAgainAsked, (), {
     return asked;
 });
 EM_JS(int, pageStartClicked, (), { return Module.startClicked ? 1 : 0; });
+// The start panel's gentle toggle (or ?gentle in a fixed-clock address), read as the show starts.
+EM_JS(int, pageGentle, (), { return Module.gentle ? 1 : 0; });
 EM_JS(void, pageReadyToStart, (), { if (Module.readyToStart) Module.readyToStart(); });
 EM_JS(void, pageFixedClockDone, (int frames), { if (Module.fixedClockDone) Module.fixedClockDone(frames); });
 EM_JS(void, pageStopped, (int atEnd), { if (Module.stopped) Module.stopped(atEnd); });
@@ -91,6 +95,7 @@ void stepLoading() {
     if (ready == MusicReady::Decoding) return;
     pageReadyToStart();
     if (!pageStartClicked()) return;
+    gentleMode = pageGentle();
     page.introStart = emscripten_get_now();
     page.stage = Stage::Intro;
 }
@@ -215,6 +220,7 @@ bool startFixedClock(int32_t at, std::string& error) {
     if (!loadShowSettings(error) || !loadLoadingImage(error) || !loadShowTextures(error))
         return false;
     initShowParticles();
+    gentleMode = pageGentle();
     page.fixedTimes = fixedClockTimesAt(at, kFixedFps);
     page.stage = Stage::FixedClock;
     return true;

@@ -95,6 +95,8 @@ TEST(PlayerOptions, BadCommandLinesNameTheProblem) {
         {{"--data", ""}, false, "--data needs a path"},
         {{"--mute", "--fps", "30"}, false, "unknown argument '--fps'"},
         {{"play"}, false, "unknown argument 'play'"},
+        {{"--gentle", "on"}, false, "unknown argument 'on'"},
+        {{"--gentle=on"}, false, "unknown argument '--gentle=on'"},
     };
     for (const Case& c : cases) {
         const Parsed parsed = parse(c.words, c.fullscreen);
@@ -105,8 +107,15 @@ TEST(PlayerOptions, BadCommandLinesNameTheProblem) {
 
 TEST(PlayerOptions, UsageListsEveryOption) {
     for (const char* option : {"--help", "--version", "--size WxH", "--from MS", "--mute",
-                               "--audio-offset MS", "--data DIR", "--stats"})
+                               "--audio-offset MS", "--data DIR", "--stats", "--gentle",
+                               "Photosensitivity warning"})
         EXPECT_NE(playerUsage(false).find(option), std::string::npos) << option;
     EXPECT_EQ(playerUsage(true).find("--size"), std::string::npos);
     EXPECT_EQ(playerUsage(true).rfind("usage: ostrel_fullscreen ", 0), 0u);
+}
+
+TEST(PlayerOptions, GentleIsOffUnlessAsked) {
+    EXPECT_FALSE(parse({}).options.gentle);
+    EXPECT_TRUE(parse({"--gentle"}).options.gentle);
+    EXPECT_TRUE(parse({"--mute", "--gentle"}, true).options.gentle);
 }

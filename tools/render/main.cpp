@@ -16,6 +16,7 @@
 #include "platform/offscreen.h"
 #include "render/blur_shader.h"
 #include "render/frame.h"
+#include "render/gentle.h"
 #include "render/scenedata.h"
 #include "scenes/pulse.h"
 #include "render/show_state.h"
@@ -25,6 +26,7 @@
 #include "shell/timeline.h"
 #include "tools/common/png_writer.h"
 #include "shell/frame_table.h"
+#include "tools/render/flash_report.h"
 #include "tools/render/frame_queue.h"
 #include "tools/render/options.h"
 #include "tools/render/video.h"
@@ -71,6 +73,7 @@ bool startShow(const RenderOptions& options, std::string& error) {
     initShowParticles();
     setBlurPath(options.layeredBlur ? BlurPath::Layered : BlurPath::Shader);
     setLatticePath(options.allFaceLattice ? LatticePath::AllFaces : LatticePath::FrontFaces);
+    gentleMode = options.gentle;
     return true;
 }
 
@@ -79,6 +82,16 @@ std::vector<uint8_t> readFramePixels() {
     std::vector<uint8_t> rgb(size_t(frame.width) * frame.height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
+// The picture without the bars, as the flash rule weighs areas of what is shown.
+std::vector<uint8_t> readPicturePixels() {
+    const FrameLayout& frame = frameLayout();
+    std::vector<uint8_t> rgb(size_t(frame.pictureWidth) * frame.pictureHeight * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(frame.pictureX, frame.pictureY, frame.pictureWidth, frame.pictureHeight, GL_RGB,
+                 GL_UNSIGNED_BYTE, rgb.data());
     return rgb;
 }
 
@@ -147,6 +160,7 @@ int run(const RenderOptions& options) {
     if (output == Output::Video || output == Output::PngFolder)
         frameQueueStart(output == Output::Video ? FrameSink::Video : FrameSink::PngFolder, options.png,
                         options.width, options.height);
+    if (options.flashReport) flashReportStart(frameLayout().pictureWidth, frameLayout().pictureHeight);
     signal(SIGINT, onInterrupt);
     signal(SIGTERM, onInterrupt);
 
@@ -161,6 +175,7 @@ int run(const RenderOptions& options) {
         if (options.bench)
             samples.push_back({timelineWindow(times[i]), secondsSince(frameStart) * 1000,
                                timelineWindow(times[i]) == kPulseWindow && pulseBlurred(times[i])});
+        if (options.flashReport) flashReportAdd(readPicturePixels().data(), times[i]);
         if (output == Output::Video || output == Output::PngFolder)
             queueFailed = !frameQueuePush(i, readFramePixels());
         if (output == Output::LastPng && i + 1 == times.size()) {
@@ -194,13 +209,17 @@ int run(const RenderOptions& options) {
     }
     double elapsed = secondsSince(start);
     if (options.bench) printFrameTable(stdout, samples, elapsed);
+    bool flashesPass = true;
+    if (options.flashReport)
+        flashesPass = flashReportPrint(stdout, options.fps, frameLayout().pictureWidth,
+                                       frameLayout().pictureHeight);
     if (output == Output::Video && !options.quiet) {
         double length = double(times.size()) / options.fps;
         std::fprintf(stderr, "%s: %zu frames, %.2f s of video at %d fps, made in %.1f s (%.2fx real time)\n",
                      options.video.c_str(), times.size(), length, options.fps, elapsed, length / elapsed);
     }
     offscreenClose();
-    return 0;
+    return flashesPass ? 0 : 1;
 }
 }  // namespace
 

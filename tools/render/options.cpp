@@ -7,7 +7,7 @@
 const char* const kRenderUsage =
     "usage: ostrel_render [--data DIR] [--fps N] [--from MS] [--to MS] [--at MS] [--size WxH]\n"
     "                     [--png PATH] [--video FILE] [--bench] [--blur shader|layered]\n"
-    "                     [--lattice front-faces|all-faces] [--quiet]\n"
+    "                     [--lattice front-faces|all-faces] [--flash-report] [--gentle] [--quiet]\n"
     "Renders the show offline on a fixed clock: frame i shows music time from + i*1000/fps.\n"
     "  --data DIR    data folder (default: data beside the program)\n"
     "  --fps N       frames per second of the fixed clock, 1..1000 (default 60)\n"
@@ -21,7 +21,11 @@ const char* const kRenderUsage =
     "  --blur PATH   zoom blur drawn by 'shader' (one pass, default) or 'layered' (reference)\n"
     "  --lattice PATH  pulse cubes drawn as 'front-faces' carrying both faces' light where that\n"
     "                gives the same pixels (default), or 'all-faces' (reference)\n"
-    "  --quiet       no progress line\n";
+    "  --flash-report  count the flashes of the frames (general and red-flash rule) and print\n"
+    "                them per second; exit 1 if a second holds more than 3; writes no files\n"
+    "  --gentle      the show drawn under the flash limits (fewer, softer full-screen flashes)\n"
+    "  --quiet       no progress line\n"
+    "Photosensitivity warning: the show flashes rapidly; --gentle keeps it under the flash limits.\n";
 
 bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::string& error) {
     struct NumberOption {
@@ -45,6 +49,8 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
         std::string arg = argv[i];
         if (arg == "--bench") { options.bench = true; continue; }
         if (arg == "--quiet") { options.quiet = true; continue; }
+        if (arg == "--flash-report") { options.flashReport = true; continue; }
+        if (arg == "--gentle") { options.gentle = true; continue; }
         if (arg == "--help" || arg == "-h") { options.help = true; continue; }
         if (arg == "--size") {
             if (!takeSizeValue(argc, argv, i, options.width, options.height, error)) return false;
@@ -94,6 +100,11 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
     if (!options.video.empty() && (options.width % 2 || options.height % 2)) {
         error = "--size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
                 ": a video needs an even width and height (its colour is stored at half size)";
+        return false;
+    }
+    if (options.flashReport && (!options.png.empty() || !options.video.empty())) {
+        error = std::string("--flash-report writes no files: it cannot be combined with ") +
+                (options.png.empty() ? "--video" : "--png");
         return false;
     }
     if (options.at >= 0 && options.png.empty() && !options.bench) {

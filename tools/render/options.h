@@ -17,6 +17,8 @@ struct RenderOptions {
     bool help = false;
     bool layeredBlur = false;     // --blur layered: the reference path instead of the shader
     bool allFaceLattice = false;  // --lattice all-faces: every face of every pulse cube
+    bool flashReport = false;     // count the frames' flashes instead of writing them
+    bool gentle = false;          // the show drawn under the flash limits
 };
 
 // Fills `options`; on a bad command line returns false with a message.
