@@ -2,8 +2,9 @@
 // from the packed data, hands the music to the browser to decode, then waits for a click
 // (browsers start sound only after one). The intro and the show then run one frame per
 // animation frame on the music's clock until the end or Escape.
-// With ?at=MS in the address the page draws the show on a fixed 30 fps clock from the start of
-// MS's window up to MS, without sound, then holds that frame, as the offline renderer does.
+// With ?at=MS in the address the page steps the show on a fixed 30 fps clock from the start of
+// MS's window up to MS, without sound or drawing, then draws and holds the frame at MS, as the
+// offline renderer does.
 #include <emscripten.h>
 
 #include <GL/gl.h>
@@ -19,7 +20,7 @@
 #include "platform/web/music_ready.h"
 #include "render/overlays.h"
 #include "render/show_state.h"
-#include "shell/fixed_clock.h"
+#include "shell/catch_up.h"
 #include "shell/show_loop.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
@@ -28,7 +29,6 @@
 
 namespace {
 constexpr int kFixedFps = 30;
-constexpr double kCatchUpBudgetMs = 40;  // fixed-clock frames drawn per animation frame, at most
 
 enum class Stage { Loading, Intro, Show, FixedClock, Stopped };
 
@@ -37,8 +37,7 @@ struct {
     std::vector<uint8_t> musicFile;
     std::string musicPath;
     double introStart = 0;
-    std::vector<int32_t> fixedTimes;
-    size_t fixedNext = 0;
+    int32_t fixedAt = 0;
 } page;
 
 // -1 without ?at=, -2 when its value is not a whole number of ms.
@@ -104,22 +103,16 @@ void stepShow() {
     if (drew) displaySwap();
 }
 
-// Frame-stepped state needs every frame of the run; the page shows the last one drawn in
-// each animation frame.
+// Frame-stepped state needs every frame of the run: all but the last are only stepped.
 void stepFixedClock() {
-    const double start = emscripten_get_now();
     fitFrameToWindow();
-    while (page.fixedNext < page.fixedTimes.size()) {
-        musicTime = page.fixedTimes[page.fixedNext++];
-        renderFrame();
-        if (emscripten_get_now() - start > kCatchUpBudgetMs) break;
-    }
+    catchUpTo(page.fixedAt, kFixedFps);
+    musicTime = page.fixedAt;
+    renderFrame();
     updateTitle(musicTime, 0.0f);
     displaySwap();
-    if (page.fixedNext == page.fixedTimes.size()) {
-        stop(Stage::Stopped);
-        pageFixedClockDone(int(page.fixedTimes.size()));
-    }
+    stop(Stage::Stopped);
+    pageFixedClockDone(int(catchUpTimes(page.fixedAt, kFixedFps).size()) + 1);
 }
 
 void step() {
@@ -165,8 +158,7 @@ bool startPlayer(std::string& error) {
 bool startFixedClock(int32_t at, std::string& error) {
     if (!loadShowSettings(error) || !loadLoadingImage(error) || !loadShowTextures(error))
         return false;
-    initShowParticles();
-    page.fixedTimes = fixedClockTimesAt(at, kFixedFps);
+    page.fixedAt = at;
     page.stage = Stage::FixedClock;
     return true;
 }

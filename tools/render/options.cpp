@@ -6,18 +6,21 @@
 
 const char* const kRenderUsage =
     "usage: ostrel_render [--data DIR] [--fps N] [--from MS] [--to MS] [--at MS] [--size WxH]\n"
-    "                     [--png PATH] [--video FILE] [--bench] [--blur shader|layered]\n"
-    "                     [--lattice front-faces|all-faces] [--quiet]\n"
+    "                     [--png PATH] [--video FILE] [--bench] [--bench-catch-up]\n"
+    "                     [--blur shader|layered] [--lattice front-faces|all-faces] [--quiet]\n"
     "Renders the show offline on a fixed clock: frame i shows music time from + i*1000/fps.\n"
     "  --data DIR    data folder (default: data beside the program)\n"
     "  --fps N       frames per second of the fixed clock, 1..1000 (default 60)\n"
     "  --from MS     first music time (default 0); --to MS last music time (default 160704)\n"
-    "  --at MS       render from the start of the scene holding MS up to MS, keep the last frame\n"
+    "  --at MS       the frame at MS, the scene stepped from its start up to MS on the fixed\n"
+    "                clock first (with --png); with --bench or --video every frame is drawn\n"
     "  --size WxH    frame size in pixels (default 800x600); the 4:3 picture is centred in it\n"
     "                with black bars where the aspect differs; a video needs even sizes\n"
     "  --png PATH    a PNG file for one frame, or a folder for frame_NNNNNN.png files\n"
     "  --video FILE  encode the frames and the music to a video file with ffmpeg\n"
     "  --bench       print per-scene frame times (median, p95, max) and the overall fps\n"
+    "  --bench-catch-up  time the catch-up to the last ms of every scene at --fps: steps only\n"
+    "                against every frame drawn small\n"
     "  --blur PATH   zoom blur drawn by 'shader' (one pass, default) or 'layered' (reference)\n"
     "  --lattice PATH  pulse cubes drawn as 'front-faces' carrying both faces' light where that\n"
     "                gives the same pixels (default), or 'all-faces' (reference)\n"
@@ -44,6 +47,7 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--bench") { options.bench = true; continue; }
+        if (arg == "--bench-catch-up") { options.benchCatchUp = true; continue; }
         if (arg == "--quiet") { options.quiet = true; continue; }
         if (arg == "--help" || arg == "-h") { options.help = true; continue; }
         if (arg == "--size") {
@@ -96,7 +100,7 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
                 ": a video needs an even width and height (its colour is stored at half size)";
         return false;
     }
-    if (options.at >= 0 && options.png.empty() && !options.bench) {
+    if (options.at >= 0 && options.png.empty() && !options.bench && !options.benchCatchUp) {
         error = "--at needs --png PATH for its frame";
         return false;
     }
