@@ -2,6 +2,7 @@
 #include "tools/render/options.h"
 
 #include "shell/command_line.h"
+#include "shell/show_time.h"
 #include "shell/timeline.h"
 
 const char* const kRenderUsage =
@@ -11,7 +12,10 @@ const char* const kRenderUsage =
     "Renders the show offline on a fixed clock: frame i shows music time from + i*1000/fps.\n"
     "  --data DIR    data folder (default: data beside the program)\n"
     "  --fps N       frames per second of the fixed clock, 1..1000 (default 60)\n"
-    "  --from MS     first music time (default 0); --to MS last music time (default 160704)\n"
+    "  --from MS     first music time (default 0); --to MS last music time (default 160704);\n"
+    "                these and --at also take minutes:seconds (2:31, 1:49.3) or a scene's name\n"
+    "                (its start: opening, city1, credits, city2, office, pulse, tunnel, room,\n"
+    "                closing)\n"
     "  --at MS       the frame at MS, the scene stepped from its start up to MS on the fixed\n"
     "                clock first (with --png); with --bench or --video every frame is drawn\n"
     "  --size WxH    frame size in pixels (default 800x600); the 4:3 picture is centred in it\n"
@@ -31,8 +35,17 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
         const char* name;
         int64_t low, high;
     };
-    const NumberOption kNumbers[] = {
-        {"--fps", 1, 1000}, {"--from", 0, kShowEndMs}, {"--to", 0, kShowEndMs}, {"--at", 0, kShowEndMs}};
+    const NumberOption kNumbers[] = {{"--fps", 1, 1000}};
+    // Music times: ms, minutes:seconds or a scene's name (its start).
+    struct TimeOption {
+        const char* name;
+        int32_t RenderOptions::*value;
+        bool* given;
+    };
+    bool fromGiven = false, toGiven = false, atGiven = false;
+    const TimeOption kTimes[] = {{"--from", &RenderOptions::from, &fromGiven},
+                                 {"--to", &RenderOptions::to, &toGiven},
+                                 {"--at", &RenderOptions::at, &atGiven}};
     // Options that pick one of two drawing paths: the fast one first, then the reference.
     struct PathOption {
         const char* name;
@@ -43,7 +56,6 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
     const PathOption kPaths[] = {{"--blur", "shader", "layered", &RenderOptions::layeredBlur},
                                  {"--lattice", "front-faces", "all-faces", &RenderOptions::allFaceLattice}};
     const char* const kTexts[] = {"--data", "--png", "--video", "--blur", "--lattice"};
-    bool fromGiven = false, toGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--bench") { options.bench = true; continue; }
@@ -60,10 +72,13 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, std::stri
             known = true;
             int64_t value = 0;
             if (!takeNumberValue(argc, argv, i, number.low, number.high, value, error)) return false;
-            if (arg == "--fps") options.fps = int(value);
-            if (arg == "--from") { options.from = int32_t(value); fromGiven = true; }
-            if (arg == "--to") { options.to = int32_t(value); toGiven = true; }
-            if (arg == "--at") options.at = int32_t(value);
+            options.fps = int(value);
+        }
+        for (const TimeOption& time : kTimes) {
+            if (arg != time.name) continue;
+            known = true;
+            if (!takeShowTimeValue(argc, argv, i, kShowEndMs, options.*time.value, error)) return false;
+            *time.given = true;
         }
         for (const char* name : kTexts) {
             if (arg != name) continue;
