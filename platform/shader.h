@@ -1,4 +1,6 @@
-// Shader compilation shared by the zoom blur and the fixed-function layer.
+// Shader compilation shared by the zoom blur (render/) and the fixed-function layer over
+// OpenGL ES (platform/ffgl): GL calls only, no window. It sits in platform/ because both may
+// include it there; render/ includes platform/, never the other way.
 #pragma once
 
 // Where the fixed-function layer over OpenGL ES feeds vertices; a program of the caller's drawn

@@ -59,8 +59,6 @@ const LitQuad kKerbQuads[] = {
 constexpr int kLampsPerRow = 5;
 constexpr int kRoadTexture = 2, kCrossingTexture = 3, kLogoTexture = 4;
 
-Vector3 cityEye = {0, 0, 0}, cityTarget = {0, 0, 0};  // kept between frames
-
 void bindCityTexture(int slot) { glBindTexture(GL_TEXTURE_2D, cityTextures[slot]); }
 
 // The lamps stand at 1, 3, 6, 10 and 15 along the row: each step is one longer than the last.
@@ -180,8 +178,10 @@ void drawCityLayout() {
     }
 }
 
+// Every local time the timeline gives lies on the path, so the view needs nothing kept.
 void cityScene(uint32_t localTime) {
     glEnable(GL_LIGHTING);
-    if (cityCameraAt(localTime, cityEye, cityTarget)) lookAtView(cityEye, cityTarget);
+    Vector3 eye, target;
+    if (cityCameraAt(localTime, eye, target)) lookAtView(eye, target);
     drawCityLayout();
 }

@@ -1,7 +1,7 @@
 // Credits: eight textured plates slide and fade in four timed groups over the particle field.
-// All motion is per drawn frame: offsets ease by easingDivisor, alphas step by fixed amounts.
-// Reads the credit textures and particleTexture; leaves blending off, the depth test and
-// texturing on, and the modelview translated by the camera.
+// Steps, once per frame: the particle field, then the plates (offsets ease by easingDivisor,
+// alphas step by fixed amounts). Reads the credit textures and particleTexture; leaves
+// blending off, the depth test and texturing on, and the modelview translated by the camera.
 #include "scenes/credits.h"
 
 #include <GL/gl.h>
@@ -69,9 +69,13 @@ const PlateFade kFades[] = {
     {3, 3, -0.03f}, {3, 6, -0.03f}, {3, 5, -0.03f}, {3, 4, -0.03f},
 };
 
+const CreditPlateState kPlateStarts[kCreditPlateCount] = {
+    {-120, 0}, {120, 0}, {-120, 0}, {-150, 0}, {-75, 0}, {0, 0}, {-75, 0}, {150, 0},
+};
 // Kept for the whole run: the scene is shown once.
 CreditPlateState plates[kCreditPlateCount] = {
-    {-120, 0}, {120, 0}, {-120, 0}, {-150, 0}, {-75, 0}, {0, 0}, {-75, 0}, {150, 0},
+    kPlateStarts[0], kPlateStarts[1], kPlateStarts[2], kPlateStarts[3],
+    kPlateStarts[4], kPlateStarts[5], kPlateStarts[6], kPlateStarts[7],
 };
 
 CreditPlateState& plate(int number) { return plates[number - 1]; }
@@ -150,6 +154,10 @@ void drawPlates() {
 }
 }  // namespace
 
+void resetCredits() {
+    for (int i = 0; i < kCreditPlateCount; ++i) plates[i] = kPlateStarts[i];
+}
+
 void animateCreditPlates(int32_t localTime) {
     int phase = phaseAt(localTime);
     easePlates(phase);
@@ -158,11 +166,15 @@ void animateCreditPlates(int32_t localTime) {
 
 CreditPlateState creditPlate(int number) { return plate(number); }
 
-void creditsScene(int32_t localTime) {
+void stepCredits(int32_t localTime, int32_t t) {
+    stepParticles(t, kParticleStep);
+    animateCreditPlates(localTime);
+}
+
+void drawCredits() {
     glTranslatef(0, 0, -kCameraDistance);
     glPushMatrix();
-    updateAndDrawParticles(kParticleStep, particleTexture);
+    drawParticles(particleTexture);
     glPopMatrix();
-    animateCreditPlates(localTime);
     drawPlates();
 }

@@ -1,6 +1,7 @@
 // The office walk: lights 'i', a three-window Bézier camera, the field of view zooming onto
-// door 1 and closing at the end, the 24 doors and three storeys, and a black fade. Reads
-// officeTextures, greetingLogos and ownLogoTexture; leaves lighting on.
+// door 1 and closing at the end, the 24 doors and three storeys, and a black fade. Steps the
+// camera's view, which is kept once the path has ended. Reads officeTextures, greetingLogos
+// and ownLogoTexture; leaves lighting on.
 #include "scenes/office.h"
 
 #include <GL/gl.h>
@@ -149,20 +150,26 @@ void drawStoreys() {
     }
 }
 
-void drawOffice(int32_t t) {
+void drawOfficeBuilding() {
     glEnable(GL_LIGHTING);
-    const OfficeView view = placeOfficeCamera(t);
-    lookAtView(view.eye, view.target);
+    lookAtView(officeView.eye, officeView.target);
     drawOfficeDoors();
     drawStoreys();  // leaves the upper floor's translation on the modelview
 }
 }  // namespace
 
-void officeScene(int32_t localTime) {
+void resetOffice() {
+    officeView = {{0, 0, 0}, {0, 0, 0}};
+    officeViewPlaced = false;
+}
+
+void stepOffice(int32_t localTime) { placeOfficeCamera(localTime); }
+
+void drawOffice(int32_t localTime) {
     setupLights('i');  // at the identity: both lights travel with the camera
     float fov = 0;
     if (officeFieldOfView(localTime, fov)) setPerspective(fov);
-    drawOffice(localTime);
+    drawOfficeBuilding();
     float alpha = 0;
     if (officeFadeAlpha(localTime, alpha)) {
         glDisable(GL_LIGHTING);

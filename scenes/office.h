@@ -4,7 +4,9 @@
 #include <cstdint>
 #include "render/math.h"
 
-void officeScene(int32_t localTime);
+void resetOffice();                    // the view never placed
+void stepOffice(int32_t localTime);    // places the view (placeOfficeCamera)
+void drawOffice(int32_t localTime);    // from the last placed view
 
 // Where the camera looks from and to.
 struct OfficeView {

@@ -1,7 +1,8 @@
 // Opening: the five title words flash on the beat (phases 165..665 of every 1333 ms) with a
 // random shake that settles by phase 500, drawn additively in overlay space into the capture
-// area the timeline opened. Reads titleTextures and the show's random sequence; leaves a
-// (0, 144, 0) translation on the modelview entry pushed by beginCapture.
+// area the timeline opened. Steps the shake: two draws from the show's random sequence per
+// frame while it lasts. Reads titleTextures; leaves a (0, 144, 0) translation on the
+// modelview entry pushed by beginCapture.
 #include "scenes/opening.h"
 
 #include <GL/gl.h>
@@ -26,6 +27,13 @@ constexpr int32_t kSettlePhase = 500;  // the shake has shrunk to nothing here
 constexpr int32_t kShakeAmplitude = 70;  // exclusive bound of the random term
 constexpr float kWordLift = 144;
 
+struct Shake {
+    int32_t x, y;
+};
+Shake shake = {0, 0};  // the offset the last stepped frame drew
+
+bool flashes(int32_t phase) { return phase >= kFlashFirstPhase && phase <= kFlashLastPhase; }
+
 void bindTitleWord(int32_t t) {
     if (t >= kTitleEnd) return;
     int slot = kTitleWords[0].slot;
@@ -40,12 +48,8 @@ int32_t shakeOffset(int32_t phase) {
     return int32_t(term * float(kSettlePhase - phase) / float(kSettlePhase));
 }
 
-void drawShakenWord(int32_t phase) {
-    int32_t jx = 0, jy = 0;
-    if (phase < kSettlePhase) {
-        jx = shakeOffset(phase);  // x draws first, then y
-        jy = shakeOffset(phase);
-    }
+void drawShakenWord() {
+    const int32_t jx = shake.x, jy = shake.y;
     glBegin(GL_QUADS);
     glTexCoord2f(0, 1);
     glVertex2f(40 + jx, 60 + jy);
@@ -59,7 +63,16 @@ void drawShakenWord(int32_t phase) {
 }
 }  // namespace
 
-void openingScene(int32_t phase, int32_t t) {
+void resetOpening() { shake = {0, 0}; }
+
+void stepOpening(int32_t phase) {
+    shake = {0, 0};
+    if (!flashes(phase) || phase >= kSettlePhase) return;
+    shake.x = shakeOffset(phase);  // x draws first, then y
+    shake.y = shakeOffset(phase);
+}
+
+void drawOpening(int32_t phase, int32_t t) {
     setOrtho2D();
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -68,7 +81,7 @@ void openingScene(int32_t phase, int32_t t) {
     bindTitleWord(t);
     glTranslatef(0, kWordLift, 0);
     glPushMatrix();
-    if (phase >= kFlashFirstPhase && phase <= kFlashLastPhase) drawShakenWord(phase);
+    if (flashes(phase)) drawShakenWord();
     glPopMatrix();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

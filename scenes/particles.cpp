@@ -1,7 +1,8 @@
 // The particle field: 500 sprites drifting through a box, growing and flickering, reborn at
-// random places from the show's generator. Stepped once per drawn frame unless musicTime is
-// a multiple of particleHoldModulus. Each sprite is drawn additively with the depth test off;
-// afterwards texturing is on, blending off, the depth test on and the modelview as it was.
+// random places from the show's generator. Steps every sprite (moves, grows, fades, rebirths
+// with eight random draws) once per frame unless the music time is a multiple of
+// particleHoldModulus. Each sprite is drawn additively with the depth test off; afterwards
+// texturing is on, blending off, the depth test on and the modelview as it was.
 #include "scenes/particles.h"
 
 #include <GL/gl.h>
@@ -60,7 +61,7 @@ void stepParticle(Particle& p, float step) {
     if (p.alpha < bounds.alphaMin) respawnParticle(p);
 }
 
-// The field only moves on frames where musicTime is not a multiple of the modulus; a modulus
+// The field only moves on frames whose music time is not a multiple of the modulus; a modulus
 // of 0 (which the settings may hold) never holds it. 64 bits keep INT32_MIN % -1 defined.
 bool particlesHold(int32_t time, int32_t modulus) {
     return modulus != 0 && int64_t(time) % modulus == 0;
@@ -113,14 +114,15 @@ void initParticles(float xMin, float xExtent, float yMin, float yExtent, float z
 
 const Particle& particleAt(int index) { return particles[index]; }
 
-void updateAndDrawParticles(float step, uint32_t texture) {
+void stepParticles(int32_t t, float step) {
+    if (particlesHold(t, particleHoldModulus)) return;
+    for (Particle& p : particles) stepParticle(p, step);
+}
+
+void drawParticles(uint32_t texture) {
     glEnable(GL_TEXTURE_2D);
     makeBillboardMatrix();
     glBindTexture(GL_TEXTURE_2D, texture);
-    bool hold = particlesHold(musicTime, particleHoldModulus);
-    for (Particle& p : particles) {
-        if (!hold) stepParticle(p, step);
-        drawSprite(p);
-    }
+    for (const Particle& p : particles) drawSprite(p);
     glPopMatrix();
 }

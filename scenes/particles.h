@@ -13,5 +13,8 @@ struct Particle {
 
 void initParticles(float xMin, float xExtent, float yMin, float yExtent, float zMin,
                    float zExtent, float sizeMin, float sizeMax, float alphaMin, float alphaMax);
-void updateAndDrawParticles(float step, uint32_t texture);
+// One frame's move of every sprite at music time t (none when t holds the field), with the
+// random draws of the sprites reborn, in sprite order.
+void stepParticles(int32_t t, float step);
+void drawParticles(uint32_t texture);
 const Particle& particleAt(int index);  // 0..kParticleCount-1, read-only

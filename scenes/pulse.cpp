@@ -1,7 +1,9 @@
 // Pulse: the viewer floats inside a swaying, tumbling lattice of 18x18x18 faint additive
 // cubes with random colours. The middle of every 1333 ms beat goes through the 50-layer zoom
-// blur, the rest is drawn directly and colour-inverted. Draws colours from showRandom()
-// (17496 per frame); leaves blending off, the depth test and texturing on.
+// blur, the rest is drawn directly and colour-inverted. Steps the cubes' colours: each frame
+// takes the next 17496 numbers of the show's random sequence (passed over in one jump, and
+// regenerated from the frame's first state when drawn); leaves blending off, the depth test
+// and texturing on.
 // By default cubes wholly outside the view are left out, cubes wholly inside the depth range
 // are drawn as their front faces carrying both faces' amount (see render/lattice_blend.h), and
 // the rest face by face: the same pixels as drawing every face of every cube.
@@ -96,17 +98,25 @@ struct LatticeCube {
 
 struct {
     LatticePath path = LatticePath::FrontFaces;
+    uint32_t colourState = 1;  // the random state the stepped frame's colours start from
     std::vector<LatticeCube> cubes;
     std::vector<const LatticeCube*> halved;  // the cubes drawn as front faces, by colour
 } lattice;
 
-// The colours in the generator's order: blue, green, red for each cube, x outermost.
+// Three numbers per cube, one frame's worth of the generator.
+const uint32_t kColourDraws =
+    uint32_t(kLatticeCoords.size() * kLatticeCoords.size() * kLatticeCoords.size() * 3);
+
+// The stepped frame's colours in the generator's order: blue, green, red for each cube, x
+// outermost.
 void takeLatticeColours() {
     lattice.cubes.clear();
+    uint32_t generator = lattice.colourState;
     for (float x : kLatticeCoords)
         for (float y : kLatticeCoords)
             for (float z : kLatticeCoords) {
-                int blue = showRandom(), green = showRandom(), red = showRandom();
+                int blue = nextRandom(generator), green = nextRandom(generator),
+                    red = nextRandom(generator);
                 lattice.cubes.push_back({x, y, z, red, green, blue, CubeDrawing::AllFaces});
             }
 }
@@ -241,6 +251,13 @@ void drawPlainBox(float width, float height, float depth) {
 
 void setLatticePath(LatticePath path) { lattice.path = path; }
 
+void resetPulse() { lattice.colourState = 1; }
+
+void stepPulse() {
+    lattice.colourState = showRandomState();
+    setShowRandomState(randomStateAfter(lattice.colourState, kColourDraws));
+}
+
 LatticeCounts latticeCounts() {
     LatticeCounts counts;
     for (const LatticeCube& cube : lattice.cubes)
@@ -281,7 +298,7 @@ bool pulseBlurred(int32_t t) {
     return phase >= kBlurFirst && phase <= kBlurLast;
 }
 
-void pulseScene(int32_t t) {
+void drawPulse(int32_t t) {
     bool blurred = pulseBlurred(t);
     if (blurred) beginCapture(kFov);
     applySway(t);

@@ -12,11 +12,14 @@ struct LatticeCounts {
     int skipped = 0, frontFaces = 0, allFaces = 0;
 };
 
-void pulseScene(int32_t t);
+void resetPulse();
+// One frame's colours: the next 17496 numbers of the show's random sequence, three per cube.
+void stepPulse();
+void drawPulse(int32_t t);
 bool pulseBlurred(int32_t t);  // the middle of each beat goes through the zoom blur
 void setLatticePath(LatticePath path);
 LatticeCounts latticeCounts();  // how the last lattice drew its cubes
-void drawCubeLattice();
+void drawCubeLattice();  // in the last stepped frame's colours
 void drawPlainBox(float width, float height, float depth);
 // The coordinates the lattice uses on every axis, from its stepping rule.
 std::vector<float> latticeCoordinates();

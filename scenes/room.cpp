@@ -2,7 +2,8 @@
 // on a 3 x 3 grid and four pointed textured spheres, seen from a two-arc camera flight.
 // Each part is lit by its own light of preset 'o' only: light 3 for walls and spheres, light 1
 // for the campfer mesh, light 2 for the hose meshes. Leaves lighting on, lights 1 to 3 off,
-// texturing on, sphereTexture bound and the modelview holding the look-at.
+// texturing on, sphereTexture bound and the modelview holding the look-at. Steps the camera:
+// a frame outside both arcs keeps the eye and applies no look-at.
 #include "scenes/room.h"
 
 #include <GL/gl.h>
@@ -46,13 +47,7 @@ constexpr uint16_t kSphereSegments = 24;
 }  // namespace
 
 Vector3 roomEye, roomTarget;
-
-static void placeRoomCamera(uint32_t t) {
-    // Outside every window no look-at is applied: the room is seen from the origin.
-    if (cameraKeyView(kCameraKeys, sizeof(kCameraKeys) / sizeof(kCameraKeys[0]), t, roomEye,
-                      roomTarget))
-        lookAtView(roomEye, roomTarget);
-}
+static bool roomCameraPlaced = false;  // the stepped frame's time lies on an arc
 
 static void drawRoomWalls() {
     glBindTexture(GL_TEXTURE_2D, swirlTexture);
@@ -117,9 +112,20 @@ void drawRoomContents() {
     drawSpheres();
 }
 
-void roomScene(uint32_t localTime) {
+void resetRoom() {
+    roomEye = roomTarget = {0, 0, 0};
+    roomCameraPlaced = false;
+}
+
+void stepRoom(uint32_t localTime) {
+    roomCameraPlaced = cameraKeyView(kCameraKeys, sizeof(kCameraKeys) / sizeof(kCameraKeys[0]),
+                                     localTime, roomEye, roomTarget);
+}
+
+// Outside both arcs no look-at is applied: the room is seen from the origin.
+void drawRoom() {
     glEnable(GL_LIGHTING);
-    placeRoomCamera(localTime);
+    if (roomCameraPlaced) lookAtView(roomEye, roomTarget);
     drawRoomWalls();
     drawRoomContents();
 }

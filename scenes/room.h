@@ -11,4 +11,6 @@ float roomSwingAngle(int32_t musicTime);
 
 void drawObjectGroup();
 void drawRoomContents();
-void roomScene(uint32_t localTime);
+void resetRoom();
+void stepRoom(uint32_t localTime);  // places the camera on its arcs
+void drawRoom();                    // from the stepped camera

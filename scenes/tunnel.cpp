@@ -1,6 +1,7 @@
 // The morphing tunnel: 30 segments of 10 rings from z = 0 to z = -600, each ring's outline
 // morphing between key profiles so the funnel pattern crawls towards the mouth while the
-// camera flies in. Reads tunnelTexture; leaves lighting on, tunnelTexture bound and the
+// camera flies in. Steps the camera and the ring profiles (both kept where a frame's time
+// sets neither). Reads tunnelTexture; leaves lighting on, tunnelTexture bound and the
 // modelview holding the look-at.
 #include "scenes/tunnel.h"
 
@@ -75,7 +76,6 @@ static void placeTunnelCamera(uint32_t t) {
     // Outside every window the eye and target of the last placed frame stay.
     cameraKeyView(kCameraKeys, sizeof(kCameraKeys) / sizeof(kCameraKeys[0]), t, tunnelEye,
                   tunnelTarget);
-    lookAtView(tunnelEye, tunnelTarget);
 }
 
 int32_t wrapIndex(int32_t value, int32_t low, int32_t high) {
@@ -187,10 +187,20 @@ static void drawTunnelWalls() {
     glEnd();
 }
 
-void tunnelScene(uint32_t localTime) {
-    glEnable(GL_LIGHTING);
+void resetTunnel() {
+    for (TunnelProfile& profile : tunnelProfiles) profile = TunnelProfile{};
+    tunnelEye = tunnelTarget = {0, 0, 0};
+}
+
+void stepTunnel(uint32_t localTime) {
     placeTunnelCamera(localTime);
     morphTunnelProfiles(localTime % kMorphPeriod);
+}
+
+// The outline and its normals are worked out afresh from the stepped profiles.
+void drawTunnel() {
+    glEnable(GL_LIGHTING);
+    lookAtView(tunnelEye, tunnelTarget);
     buildTunnelOutline();
     buildTunnelNormals();
     drawTunnelWalls();

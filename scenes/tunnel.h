@@ -27,4 +27,6 @@ int32_t wrapIndex(int32_t value, int32_t low, int32_t high);
 Point2 profileCurvePoint(Point2 p0, Point2 p1, Point2 p2, Point2 p3, Point2 p4, Point2 p5,
                          float s);
 
-void tunnelScene(uint32_t localTime);
+void resetTunnel();                  // zero profiles and camera, as at program start
+void stepTunnel(uint32_t localTime);  // places the camera and morphs the profiles
+void drawTunnel();                    // from the stepped camera and profiles

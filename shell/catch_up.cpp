@@ -1,18 +1,17 @@
-// Catch-up for a show started part-way, drawn where nobody sees it.
+// Catch-up for a show started part-way or moved: the show's state reset, then stepped frame by
+// frame on the fixed clock, nothing drawn. Reads and writes the scenes' stepped state only.
 #include "shell/catch_up.h"
 
-#include "render/frame.h"
 #include "render/random.h"
-#include "render/show_state.h"
-#include "shell/startup.h"
+#include "scenes/credits.h"
+#include "scenes/office.h"
+#include "scenes/opening.h"
+#include "scenes/pulse.h"
+#include "scenes/room.h"
+#include "scenes/tunnel.h"
 #include "shell/fixed_clock.h"
+#include "shell/startup.h"
 #include "shell/timeline.h"
-
-namespace {
-// The stepped state does not depend on the frame's size, the time to draw does: unseen frames
-// are drawn tiny (on llvmpipe 30 times faster than at 800x600).
-constexpr int kUnseenWidth = 16, kUnseenHeight = 12;
-}  // namespace
 
 std::vector<int32_t> catchUpTimes(int32_t at, int fps) {
     std::vector<int32_t> times = fixedClockTimesAt(at, fps);
@@ -20,28 +19,19 @@ std::vector<int32_t> catchUpTimes(int32_t at, int fps) {
     return times;
 }
 
-void useUnseenFrame() {
-    setFrameSize(kUnseenWidth, kUnseenHeight);
-    setPictureViewport();
-}
-
-void drawUnseenFrame(int32_t t) {
-    musicTime = t;
-    renderFrame();
-}
-
-// TODO(step/draw split): only the random sequence and the particles are reset so far, and the
-// catch-up still draws its frames, small.
+// The generator starts at 1 and the particle field takes its first numbers, as at start-up.
 void resetShowState() {
     setShowRandomState(1);
     initShowParticles();
+    resetOpening();
+    resetCredits();
+    resetOffice();
+    resetPulse();
+    resetTunnel();
+    resetRoom();
 }
 
 void catchUpTo(int32_t at, int fps) {
-    const FrameLayout saved = frameLayout();
     resetShowState();
-    useUnseenFrame();
-    for (int32_t t : catchUpTimes(at, fps)) drawUnseenFrame(t);
-    setFrameSize(saved.width, saved.height);
-    setPictureViewport();
+    for (int32_t t : catchUpTimes(at, fps)) stepFrame(t);
 }

@@ -1,21 +1,17 @@
-// Starting the show part-way: the frame-stepped state (particles, credits easing, the show's
-// random sequence) is what it would be had the show played from the start of the timeline
-// window, so the frames from there are drawn, unseen, on the fixed clock first.
+// Starting the show part-way: the frame-stepped state (particles, credit plates, cameras kept
+// between frames, the show's random sequence) is brought to what it would be had the show
+// played from the start of the timeline window, by running the steps of the frames from there
+// on the fixed clock, without drawing them.
 #pragma once
 #include <cstdint>
 #include <vector>
 
-// The music times drawn unseen before a show started at `at`, at `fps` frames per second:
-// from the start of its timeline window up to, not including, `at`.
+// The music times stepped before a show started at `at`, at `fps` frames per second: from the
+// start of its timeline window up to, not including, `at`.
 std::vector<int32_t> catchUpTimes(int32_t at, int fps);
-// Makes the following frames small ones of the current GL context (never shown); the caller
-// sets its own frame size again when the catch-up is over.
-void useUnseenFrame();
-// Draws the catch-up frame at music time t.
-void drawUnseenFrame(int32_t t);
-// Every frame-stepped state and the show's random sequence back to their fixed start values.
+// Every frame-stepped state and the show's random sequence back to their fixed start values:
+// those right after start-up set the particle field up.
 void resetShowState();
-// Resets the show's state, then brings it to where it is just before the frame at `at` is drawn
-// on the fixed clock at `fps` from the start of at's window; the caller then draws `at` with
-// renderFrame (step and draw). Leaves the frame's size as it was.
+// Resets the show's state, then steps the frames of catchUpTimes(at, fps); the caller then
+// shows `at` with renderFrame (step and draw). Draws nothing and leaves GL as it was.
 void catchUpTo(int32_t at, int fps);

@@ -1,6 +1,6 @@
 // Program entry: reads the command line, opens the window, shows the loading image, reads the
 // settings, starts the sound and decodes the music, loads the textures and the particle field,
-// plays the five-second intro (or catches up to the asked start), then runs the show on the
+// plays the five-second intro (or steps the show up to the asked start), then runs the show on the
 // music's clock until it ends, Escape or close. A bad command line ends the program with exit
 // code 2, every start-up failure shows its message box and ends it with exit code 1.
 #include <GL/gl.h>
@@ -86,24 +86,15 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The frame-stepped state of a show started at `from` is caught up at the display's rate,
-// unseen: the loading image stays on screen meanwhile, and quitting or Escape is heard every
-// few frames. False when the show was ended during it.
-bool catchUp(int32_t from, bool reportTime) {
-    constexpr int kFramesBetweenPolls = 8;
+// The frame-stepped state of a show started at `from` is caught up at the display's rate: the
+// frames from its window's start are stepped, not drawn, which takes milliseconds.
+void catchUp(int32_t from, bool reportTime) {
     const auto start = Clock::now();
     const int fps = std::max(1, int(std::lround(1000 / displayRefreshPeriodMs())));
-    const std::vector<int32_t> times = catchUpTimes(from, fps);
-    useUnseenFrame();
-    for (size_t i = 0; i < times.size(); ++i) {
-        if (i % kFramesBetweenPolls == 0 && showEndAsked()) return false;
-        drawUnseenFrame(times[i]);
-    }
-    fitFrameToWindow();
+    catchUpTo(from, fps);
     if (reportTime)
-        std::fprintf(stderr, "caught up from %d to %d ms at %d fps in %.2f s\n",
-                     fixedClockStart(from), from, fps, msSince(start) / 1000);
-    return true;
+        std::fprintf(stderr, "caught up from %d to %d ms at %d fps in %.1f ms\n",
+                     fixedClockStart(from), from, fps, msSince(start));
 }
 
 // Each frame shows the music time of the middle of its time on screen: it appears about one
@@ -202,12 +193,9 @@ int main(int argc, char** argv) {
         displaySwap();
     }
     startShowClock();
-    if (options.from >= 0 && !catchUp(from, options.stats)) {
-        killGLWindow();
-        musicClose();
-        return 0;
-    }
+    if (options.from >= 0) catchUp(from, options.stats);
     musicTime = from;
+    restartFrameRate(from);
     musicPlay(from);
 
     std::vector<FrameSample> stats;

@@ -2,6 +2,7 @@
 #include "shell/player_options.h"
 
 #include "shell/command_line.h"
+#include "shell/show_time.h"
 #include "shell/timeline.h"
 
 #ifndef OSTREL_VERSION
@@ -17,7 +18,7 @@ const char* programName(bool fullscreen) {
 std::string playerUsage(bool fullscreen) {
     const std::string name = programName(fullscreen);
     return "usage: " + name + " [--help] [--version]" + (fullscreen ? "" : " [--size WxH]") +
-           " [--from MS] [--mute]\n" + std::string(name.size() + 8, ' ') +
+           " [--from TIME] [--mute]\n" + std::string(name.size() + 8, ' ') +
            "[--audio-offset MS] [--data DIR] [--stats] [--gentle]\n"
            "Plays the show: a five-second intro, then 160.7 s of pictures clocked by the music.\n"
            "Escape ends it.\n"
@@ -25,9 +26,10 @@ std::string playerUsage(bool fullscreen) {
            "  --version         the program's version\n" +
            (fullscreen ? "" : "  --size WxH        the window's size in pixels (default 800x600); the 4:3\n"
                               "                    picture is centred with black bars\n") +
-           "  --from MS         start at music time MS (0.." + std::to_string(kShowEndMs - 1) +
-           "), without the intro; the\n"
-           "                    scene is first played up to MS unseen, as if shown from its start\n"
+           "  --from TIME       start at a music time, without the intro: MS (0.." +
+           std::to_string(kShowEndMs - 1) + "),\n"
+           "                    minutes:seconds (2:31, 1:49.3) or a scene's name (below); the\n"
+           "                    scene is as if shown from its start\n"
            "  --mute            play without sound, on the computer's steady clock\n"
            "  --audio-offset MS the sound reaches you MS later (or, negative, earlier) than the\n"
            "                    sound system reports, as with some wireless headphones: the\n"
@@ -37,7 +39,12 @@ std::string playerUsage(bool fullscreen) {
            "  --stats           at exit, print per scene the frames drawn, the median and 95th\n"
            "                    percentile frame time and the frames slower than the display\n"
            "  --gentle          fewer, softer full-screen flashes (under 3 a second)\n"
-           "Photosensitivity warning: the show flashes rapidly; --gentle keeps it under the flash limits.\n";
+           "Photosensitivity warning: the show flashes rapidly; --gentle keeps it under the flash limits.\n"
+
+           "Scenes and their start times:\n" +
+           sceneStartList("  ") +
+           "Keys:\n"
+           "  Escape            end the show\n";
 }
 
 std::string playerVersion(bool fullscreen) {
@@ -59,7 +66,6 @@ bool parsePlayerOptions(int argc, char** argv, bool fullscreen, PlayerOptions& o
         int32_t PlayerOptions::*value;
     };
     const NumberOption kNumbers[] = {
-        {"--from", 0, kShowEndMs - 1, &PlayerOptions::from},
         {"--audio-offset", -kAudioOffsetLimitMs, kAudioOffsetLimitMs, &PlayerOptions::audioOffsetMs}};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -74,6 +80,10 @@ bool parsePlayerOptions(int argc, char** argv, bool fullscreen, PlayerOptions& o
             int64_t value = 0;
             if (!takeNumberValue(argc, argv, i, number.low, number.high, value, error)) return false;
             options.*number.value = int32_t(value);
+            known = true;
+        }
+        if (arg == "--from") {
+            if (!takeShowTimeValue(argc, argv, i, kShowEndMs - 1, options.from, error)) return false;
             known = true;
         }
         if (arg == "--data") {

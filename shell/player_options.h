@@ -7,7 +7,7 @@
 struct PlayerOptions {
     std::string dataDir;           // empty: "data" beside the program
     int width = 800, height = 600;  // --size WxH (windowed program only)
-    int32_t from = -1;             // --from MS; -1: the intro, then the show from 0
+    int32_t from = -1;             // --from TIME in ms; -1: the intro, then the show from 0
     bool mute = false;             // no sound; the show runs on the steady clock
     int32_t audioOffsetMs = 0;     // the sound is heard this much later than reported
     bool stats = false;            // per-scene frame-time table on stderr at exit

@@ -12,6 +12,7 @@
 
 namespace {
 constexpr float kIntroFadePerMs = 0.00033333333f;  // black reaches full cover after 3000 ms
+int32_t rateStartMs = 0;  // the music time the title's frame rate counts from
 }  // namespace
 
 void drawLoadingFrame() {
@@ -37,6 +38,12 @@ void startShowClock() {
     glEnable(GL_LIGHTING);
     setPerspective(90);
     musicTime = 0;
+    restartFrameRate(0);
+}
+
+void restartFrameRate(int32_t musicTimeNow) {
+    frameCount = 0;
+    rateStartMs = musicTimeNow;
 }
 
 bool showEndAsked() {
@@ -56,8 +63,10 @@ bool drawShowFrame(int32_t t) {
 
 void finishShowPass() {
     frameCount += 1;
-    // While the music has not moved yet the quotient has no value: the title shows 0.
-    framesPerSecond = musicTime != 0 ? float(frameCount) / musicTime * 1000 : 0.0f;
+    // While the music has not moved on from the start or seek the quotient has no value: the
+    // title shows 0.
+    const int32_t elapsedMs = musicTime - rateStartMs;
+    framesPerSecond = elapsedMs > 0 ? float(frameCount) / float(elapsedMs) * 1000 : 0.0f;
     updateTitle(musicTime, framesPerSecond);
 }
 

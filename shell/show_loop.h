@@ -10,6 +10,8 @@ void drawLoadingFrame();
 void drawIntroFrame(int32_t elapsedMs);
 // After the intro: lighting on, the show's perspective and music time 0.
 void startShowClock();
+// The title's frame rate counts passes from here: at the start and at every seek.
+void restartFrameRate(int32_t musicTimeNow);
 // Handles one queued message; true when the show is asked to end (quit, or Escape while
 // the window is active).
 bool showEndAsked();

@@ -1,5 +1,6 @@
 // The show's timeline: nine windows of music time, each with its scene, the scene's local time
-// and the transitions drawn around it (fades, inversions, field-of-view ramp, zoom blur).
+// and the transitions drawn around it (fades, inversions, field-of-view ramp, zoom blur). A
+// frame is its window's scene stepped, then drawn; the drawing changes no stepped state.
 // Each fade's alpha is float((t - start) * 1/length); GL clamps it to 0..1.
 #include "shell/timeline.h"
 
@@ -62,7 +63,7 @@ void unlitFade(float red, float green, float blue, float alpha) {
 
 void openingWindow(int32_t t) {
     beginCapture(90);
-    openingScene(timelineLocalTime(0, t), t);
+    drawOpening(timelineLocalTime(0, t), t);
     endCapture(0, kBlurModeH, 90);
 }
 
@@ -77,7 +78,7 @@ void firstCityWindow(int32_t t) {
 }
 
 void creditsWindow(int32_t t) {
-    creditsScene(creditsTime);
+    drawCredits();
     if (t >= 32046 && t <= 32346) fadeScreen(0, 0, 0, 1 - ramp(t - 32046, kCreditsFadeIn), 90);
     if (t >= 53000) fadeScreen(1, 1, 1, ramp(t - 53000, kCreditsFadeOut), 90);
 }
@@ -96,7 +97,7 @@ void secondCityWindow(int32_t t) {
 void tunnelWindow(int32_t t) {
     setupLights('b');
     int32_t local = timelineLocalTime(6, t);
-    tunnelScene(uint32_t(local));
+    drawTunnel();
     if ((t - 109312) % 2666 < 166) {
         glDisable(GL_LIGHTING);
         invertScreen(90);
@@ -107,7 +108,7 @@ void tunnelWindow(int32_t t) {
 
 void roomWindow(int32_t t) {
     setupLights('o');
-    roomScene(uint32_t(timelineLocalTime(7, t)));
+    drawRoom();
     if (t >= 149000) unlitFade(0, 0, 0, ramp(t - 149000, kRoomFadeOut));
 }
 
@@ -139,28 +140,40 @@ int32_t timelineLocalTime(int window, int32_t t) {
     return w.modulus == 0 ? t : (t - w.origin) % w.modulus + w.offset;
 }
 
-// TODO(step/draw split): the scenes still step as they draw; stepFrame does nothing yet.
-void stepFrame(int32_t) {}
+// The windows whose scenes keep state between frames; the cities and the closing only draw.
+void stepFrame(int32_t t) {
+    const int window = timelineWindow(t);
+    const int32_t local = window >= 0 ? timelineLocalTime(window, t) : 0;
+    switch (window) {
+        case 0: stepOpening(local); break;
+        case 2: stepCredits(local, t); break;
+        case 4: stepOffice(local); break;
+        case kPulseWindow: stepPulse(); break;
+        case 6: stepTunnel(uint32_t(local)); break;
+        case 7: stepRoom(uint32_t(local)); break;
+        default: break;
+    }
+}
 
 int32_t drawFrame(int32_t t) {
     musicTime = t;
-    return renderFrame();
-}
-
-int32_t renderFrame() {
     beginFrame();
-    int32_t t = musicTime;
     switch (timelineWindow(t)) {
         case 0: openingWindow(t); break;
         case 1: firstCityWindow(t); break;
         case 2: creditsWindow(t); break;
         case 3: secondCityWindow(t); break;
-        case 4: officeScene(timelineLocalTime(4, t)); break;
-        case kPulseWindow: pulseScene(t); break;
+        case 4: drawOffice(timelineLocalTime(4, t)); break;
+        case kPulseWindow: drawPulse(t); break;
         case 6: tunnelWindow(t); break;
         case 7: roomWindow(t); break;
         case 8: closingScene(timelineLocalTime(8, t)); break;
         default: return 0;
     }
     return 1;
+}
+
+int32_t renderFrame() {
+    stepFrame(musicTime);
+    return drawFrame(musicTime);
 }

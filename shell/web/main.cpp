@@ -3,9 +3,9 @@
 // (browsers start sound only after one). The intro and the show then run one frame per
 // animation frame on the music's clock until the end or Escape; after that the page can ask
 // for the show again, which starts over at music time 0.
-// With ?at=MS in the address the page draws the show on a fixed 30 fps clock from the start of
-// MS's window up to MS, without sound, then holds that frame, as the offline renderer does;
-// with &gentle as well, in gentle mode.
+// With ?at=MS in the address the page steps the show on a fixed 30 fps clock from the start of
+// MS's window up to MS, without sound or drawing, then draws and holds the frame at MS, as the
+// offline renderer does; with &gentle as well, in gentle mode.
 #include <emscripten.h>
 
 #include <GL/gl.h>
@@ -24,7 +24,6 @@
 #include "render/overlays.h"
 #include "render/show_state.h"
 #include "shell/catch_up.h"
-#include "shell/fixed_clock.h"
 #include "shell/show_loop.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
@@ -33,7 +32,6 @@
 
 namespace {
 constexpr int kFixedFps = 30;
-constexpr double kCatchUpBudgetMs = 40;  // fixed-clock frames drawn per animation frame, at most
 
 // Ended: the show was stopped by Escape or played to its end; a click or Space plays it again.
 // Stopped: nothing more happens (an error, or the fixed clock's last frame held).
@@ -44,8 +42,7 @@ struct {
     std::vector<uint8_t> musicFile;
     std::string musicPath;
     double introStart = 0;
-    std::vector<int32_t> fixedTimes;
-    size_t fixedNext = 0;
+    int32_t fixedAt = 0;
     double lastFrameMs = 0;    // when the last show frame was drawn (page clock)
     double framePeriodMs = 0;  // the animation frames' period, smoothed
 } page;
@@ -157,22 +154,16 @@ void stepEnded() {
     page.stage = Stage::Show;
 }
 
-// Frame-stepped state needs every frame of the run; the page shows the last one drawn in
-// each animation frame.
+// Frame-stepped state needs every frame of the run: all but the last are only stepped.
 void stepFixedClock() {
-    const double start = emscripten_get_now();
     fitFrameToWindow();
-    while (page.fixedNext < page.fixedTimes.size()) {
-        musicTime = page.fixedTimes[page.fixedNext++];
-        renderFrame();
-        if (emscripten_get_now() - start > kCatchUpBudgetMs) break;
-    }
+    catchUpTo(page.fixedAt, kFixedFps);
+    musicTime = page.fixedAt;
+    renderFrame();
     updateTitle(musicTime, 0.0f);
     displaySwap();
-    if (page.fixedNext == page.fixedTimes.size()) {
-        stop(Stage::Stopped);
-        pageFixedClockDone(int(page.fixedTimes.size()));
-    }
+    stop(Stage::Stopped);
+    pageFixedClockDone(int(catchUpTimes(page.fixedAt, kFixedFps).size()) + 1);
 }
 
 void step() {
@@ -219,9 +210,8 @@ bool startPlayer(std::string& error) {
 bool startFixedClock(int32_t at, std::string& error) {
     if (!loadShowSettings(error) || !loadLoadingImage(error) || !loadShowTextures(error))
         return false;
-    initShowParticles();
     gentleMode = pageGentle();
-    page.fixedTimes = fixedClockTimesAt(at, kFixedFps);
+    page.fixedAt = at;
     page.stage = Stage::FixedClock;
     return true;
 }

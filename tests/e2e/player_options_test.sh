@@ -18,6 +18,9 @@ cases=(
     "ostrel_windowed|--from -5|--from needs a whole number from 0 to 160704, not '-5'"
     "ostrel_windowed|--from 999999|--from needs a whole number from 0 to 160704, not '999999'"
     "ostrel_windowed|--from|--from needs a whole number"
+    "ostrel_windowed|--from tunel|--from 'tunel' is no scene's name; the scenes are opening, city1,"
+    "ostrel_windowed|--from 2:3|--from needs minutes:seconds as in 2:31 or 1:49.3, not '2:3'"
+    "ostrel_windowed|--from 2:41|--from 2:41 is past the show's end at 2:40.704"
     "ostrel_windowed|--size 0x0|--size needs WIDTHxHEIGHT in pixels, both at least 1, as in 1920x1080, not '0x0'"
     "ostrel_windowed|--audio-offset 5s|--audio-offset needs a whole number from -2000 to 2000, not '5s'"
     "ostrel_windowed|--data $WORK/nowhere|--data $WORK/nowhere: no such folder"
@@ -62,16 +65,25 @@ difference() {
              x >= 45 && y >= 18 && y < 38 { d = $1 - $2; s += d < 0 ? -d : d; ++n }
              END { printf "%.1f\n", s / n }'
 }
-# Escape while a long catch-up (the room's window, tens of seconds here) is still drawing ends
-# the show promptly with status 0.
-TITLES_BEFORE=$(wc -l <"$WORK/titles")
-"$SHOW_DIR/ostrel_windowed" --from 150000 --mute >"$WORK/stdout" 2>"$WORK/stderr" &
-SHOW_PID=$!
-find_show_window
-sleep 1
-press "$WINDOW" Escape
-wait_exit 5
-[ "$STATUS" = 0 ] || fail "Escape during the catch-up ended the show with status $STATUS"
+# --from by a scene's name and by minutes:seconds: the scene is only stepped up to the time,
+# not drawn, so the show is there at once; the title's frame rate counts from the start, not
+# from music time 0; Escape ends the show promptly with status 0.
+for entry in "tunnel|109312" "2:31|151000"; do
+    IFS='|' read -r start ms <<<"$entry"
+    TITLES_BEFORE=$(wc -l <"$WORK/titles")
+    "$SHOW_DIR/ostrel_windowed" --from "$start" --mute >"$WORK/stdout" 2>"$WORK/stderr" &
+    SHOW_PID=$!
+    find_show_window
+    wait_ms_past "$WINDOW" $((ms - 1)) 20
+    begun=$(title_ms "$WINDOW")
+    [ "$begun" -lt $((ms + 3000)) ] || fail "--from $start: the show started at $begun ms, not near $ms"
+    sleep 2
+    fps=$(title_fps "$WINDOW")
+    awk -v fps="$fps" 'BEGIN { exit !(fps >= 3) }' || fail "--from $start: the title shows $fps fps"
+    press "$WINDOW" Escape
+    wait_exit 5
+    [ "$STATUS" = 0 ] || fail "--from $start: Escape ended the show with status $STATUS"
+done
 
 for at in "$shown" 45000; do
     "$BIN_DIR/ostrel_render" --data "$SHOW_DIR/data" --at "$at" --size 640x480 --quiet \

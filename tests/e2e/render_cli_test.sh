@@ -29,6 +29,19 @@ mkdir "$work/frames"
   fail "pulse frame on the reference paths"
 cmp -s "$work/fast.png" "$work/reference.png" || fail "reference paths give another pulse frame"
 
+# A scene's name and minutes:seconds name the same times as milliseconds do.
+"$bin/ostrel_render" --at room --fps 10 --png "$work/named.png" --quiet || fail "render --at room exited $?"
+"$bin/ostrel_render" --at 2:10.625 --fps 10 --png "$work/timed.png" --quiet || fail "render --at 2:10.625 exited $?"
+"$bin/ostrel_render" --at 130625 --fps 10 --png "$work/ms.png" --quiet
+cmp -s "$work/named.png" "$work/ms.png" && cmp -s "$work/timed.png" "$work/ms.png" ||
+  fail "--at room, 2:10.625 and 130625 give different frames"
+
+# The catch-up bench: a row per scene with the step-only and the drawn catch-up times.
+catchup=$("$bin/ostrel_render" --bench-catch-up --fps 2 --quiet) || fail "catch-up bench exited $?"
+[ "$(grep -cE '^(opening|city [12]|credits|office|pulse|tunnel|room|closing) ' <<<"$catchup")" = 9 ] ||
+  fail "catch-up bench lacks a row per scene: $catchup"
+grep -qE '^room +151940 +43 ' <<<"$catchup" || fail "catch-up bench: no room row of 43 frames: $catchup"
+
 bench=$("$bin/ostrel_render" --bench --from 88100 --to 88700 --fps 10 --quiet) || fail "bench exited $?"
 grep -q "^pulse  *7 " <<<"$bench" || fail "bench has no pulse row of 7 frames: $bench"
 grep -q "^  blurred  *5 " <<<"$bench" || fail "bench has no row for the 5 blurred pulse frames: $bench"
@@ -40,6 +53,8 @@ expect_error "--fps needs a whole number" "$bin/ostrel_render" --fps 0
 expect_error "--fps needs a whole number" "$bin/ostrel_render" --fps ten
 expect_error "--at needs a whole number" "$bin/ostrel_render" --at 999999
 expect_error "is after --to" "$bin/ostrel_render" --from 500 --to 100
+expect_error "--at 'tunel' is no scene's name" "$bin/ostrel_render" --at tunel --png "$work/c.png"
+expect_error "--to 2:41 is past the show's end at 2:40.705" "$bin/ostrel_render" --to 2:41
 expect_error "--at needs --png" "$bin/ostrel_render" --at 100
 expect_error "$work/nowhere: data folder not found" "$bin/ostrel_render" --data "$work/nowhere" --at 100 --png "$work/c.png"
 mkdir -p "$work/empty"

@@ -23,7 +23,8 @@ std::vector<FeedbackQuad> recordOpening() {
     glViewport(0, 0, 800, 600);
     glDisable(GL_LIGHTING);  // as every frame of the timeline starts
     beginFeedback(1);
-    openingScene(scenePhase, sceneTime);
+    stepOpening(scenePhase);
+    drawOpening(scenePhase, sceneTime);
     std::vector<FeedbackQuad> quads;
     EXPECT_TRUE(quadsFromFeedback(endFeedback(), quads));
     return quads;
@@ -119,7 +120,7 @@ TEST(OpeningScene, BindsTheWordOfTheMusicTime) {
                               {21332, -1}, {21386, -1}};
     for (const WordCase& c : cases) {
         glBindTexture(GL_TEXTURE_2D, 0);
-        openingScene(0, c.t);
+        drawOpening(0, c.t);
         GLint bound = -1;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
         GLint expected = c.slot < 0 ? 0 : GLint(titleTextures[c.slot]);

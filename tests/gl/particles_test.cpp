@@ -44,9 +44,8 @@ int drawsBetween(uint32_t from, uint32_t to) {
 }
 
 void updateAt(int32_t time, int32_t modulus, float step) {
-    musicTime = time;
     particleHoldModulus = modulus;
-    updateAndDrawParticles(step, particleTexture);
+    stepParticles(time, step);
 }
 }  // namespace
 
@@ -129,7 +128,7 @@ TEST(ParticleSprites, DrawnAtTwiceTheirPositionFacingTheViewer) {
     std::vector<float> buffer(kParticleCount * 2 * (2 + 3 * 7) + 16);
     glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR, buffer.data());
     glRenderMode(GL_FEEDBACK);
-    updateAt(36001, 1, kStep);  // held: the field stays where it was set up
+    drawParticles(particleTexture);  // the field as it was set up
     GLint used = glRenderMode(GL_RENDER);
     ASSERT_GT(used, 0);
 

@@ -57,6 +57,7 @@ bool captureTextureMarked() {
 // The lattice as the scene places it at t, drawn directly with the generator at `state`.
 Frame directLattice(int32_t t, uint32_t state) {
     setShowRandomState(state);
+    stepPulse();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_LIGHTING);
     setPerspective(90);
@@ -200,6 +201,7 @@ TEST(PulseGeometry, LatticeCubesColoursAndDraws) {
     viewWholeLattice();
     const uint32_t start = 777;
     setShowRandomState(start);
+    stepPulse();
     setLatticePath(LatticePath::AllFaces);
     std::vector<Quad> quads = feedbackQuads(drawCubeLattice, 5832 * 6 * 2 * (2 + 3 * 7) + 16);
     setLatticePath(LatticePath::FrontFaces);

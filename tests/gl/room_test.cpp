@@ -51,7 +51,8 @@ TEST(RoomScene, CameraAtKeyTimes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "t = " << c.t);
         startRoomFrame();
-        roomScene(c.t);
+        stepRoom(c.t);
+        drawRoom();
         expectVectorNear(roomEye, c.eye, c.tolerance);
         expectVectorNear(roomTarget, c.target, c.tolerance);
     }
@@ -60,7 +61,8 @@ TEST(RoomScene, CameraAtKeyTimes) {
 TEST(RoomScene, EyeStaysInsideTheRoom) {
     for (uint32_t t = 1; t <= 21316; t += 101) {
         startRoomFrame();
-        roomScene(t);
+        stepRoom(t);
+        drawRoom();
         ASSERT_LT(std::fabs(roomEye.x), 6) << t;
         ASSERT_LT(std::fabs(roomEye.y), 3) << t;
         ASSERT_LT(std::fabs(roomEye.z), 6) << t;
@@ -73,7 +75,8 @@ TEST(RoomScene, EachPartShowsOnlyItsOwnLight) {
     startRoomFrame();
     musicTime = 131000;
     beginFeedback(40);
-    roomScene(376);
+    stepRoom(376);
+    drawRoom();
     std::vector<FeedbackPolygon> polygons = endFeedback();
 
     const size_t walls = 12, sphere = 576;  // quads come back as triangle pairs
@@ -108,7 +111,8 @@ TEST(RoomScene, EachPartShowsOnlyItsOwnLight) {
 
 TEST(RoomScene, LeavesLightsOneToThreeOffAndTheSphereTextureBound) {
     startRoomFrame();
-    roomScene(5000);
+    stepRoom(5000);
+    drawRoom();
     EXPECT_TRUE(isEnabled(GL_LIGHTING));
     EXPECT_FALSE(isEnabled(GL_LIGHT1));
     EXPECT_FALSE(isEnabled(GL_LIGHT2));

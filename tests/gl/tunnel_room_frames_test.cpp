@@ -27,14 +27,16 @@ void startFrame(int lightCode) {
 
 Frame tunnelAlone(uint32_t localTime) {
     startFrame('b');
-    tunnelScene(localTime);
+    stepTunnel(localTime);
+    drawTunnel();
     return readFrame();
 }
 
 Frame roomAlone(int32_t time, uint32_t localTime) {
     musicTime = time;
     startFrame('o');
-    roomScene(localTime);
+    stepRoom(localTime);
+    drawRoom();
     return readFrame();
 }
 

@@ -48,7 +48,8 @@ TEST(TunnelScene, CameraAtKeyTimes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "t = " << c.t);
         resetModelview();
-        tunnelScene(c.t);
+        stepTunnel(c.t);
+        drawTunnel();
         expectVectorNear(tunnelEye, c.eye, c.tolerance);
         expectVectorNear(tunnelTarget, c.target, c.tolerance);
         // The modelview looks from the eye at the target.
@@ -69,7 +70,8 @@ TEST(TunnelScene, GazeTurnsBackwardsTwice) {
                  {15050, false}, {15250, true}, {21000, true}};
     for (const auto& c : cases) {
         resetModelview();
-        tunnelScene(c.t);
+        stepTunnel(c.t);
+        drawTunnel();
         EXPECT_EQ(tunnelTarget.z > tunnelEye.z, c.backwards) << "t = " << c.t;
     }
 }
@@ -78,7 +80,8 @@ TEST(TunnelScene, FrameIs15000QuadsFromMouthToFarRim) {
     morphTunnelProfiles(1000);
     glDisable(GL_LIGHTING);
     beginFeedback(700, 1 << 21);
-    tunnelScene(0);  // phase 0 keeps the profiles; the camera at the origin looks down -z
+    stepTunnel(0);
+    drawTunnel();  // phase 0 keeps the profiles; the camera at the origin looks down -z
     std::vector<FeedbackQuad> quads;
     ASSERT_TRUE(quadsFromFeedback(endFeedback(), quads));
     ASSERT_EQ(quads.size(), 15000u);  // 30 segments x 10 rings x 50 outline points
@@ -112,7 +115,8 @@ TEST(TunnelScene, NormalsFaceTheAxis) {
     // The last quad closes the outline at P0, left of the axis (x < 0): it faces +x.
     morphTunnelProfiles(2000);
     resetModelview();
-    tunnelScene(0);
+    stepTunnel(0);
+    drawTunnel();
     Vector3 n = currentNormal();
     EXPECT_GT(n.x, 0.8f);
 }
@@ -131,7 +135,8 @@ TEST(TunnelScene, EveryQuadCarriesItsOwnFaceNormal) {
     glLightfv(GL_LIGHT1, GL_DIFFUSE, white);
     glLightfv(GL_LIGHT1, GL_POSITION, direction);
     glEnable(GL_LIGHT1);
-    tunnelScene(0);
+    stepTunnel(0);
+    drawTunnel();
     std::vector<FeedbackQuad> quads;
     ASSERT_TRUE(quadsFromFeedback(endFeedback(), quads));
     glDisable(GL_LIGHT1);
@@ -154,7 +159,8 @@ TEST(TunnelScene, EveryQuadCarriesItsOwnFaceNormal) {
 TEST(TunnelScene, FirstFrameWithZeroProfilesSendsNoNaN) {
     std::memset(tunnelProfiles, 0, sizeof tunnelProfiles);  // as at program start
     resetModelview();
-    tunnelScene(0);
+    stepTunnel(0);
+    drawTunnel();
     Vector3 n = currentNormal();  // every outline is the origin: all quads have zero area
     EXPECT_EQ(n.x, 0);
     EXPECT_EQ(n.y, 0);
@@ -163,7 +169,8 @@ TEST(TunnelScene, FirstFrameWithZeroProfilesSendsNoNaN) {
 
     glDisable(GL_LIGHTING);
     beginFeedback(700, 1 << 21);
-    tunnelScene(0);
+    stepTunnel(0);
+    drawTunnel();
     std::vector<FeedbackQuad> quads;
     ASSERT_TRUE(quadsFromFeedback(endFeedback(), quads));
     ASSERT_EQ(quads.size(), 15000u);

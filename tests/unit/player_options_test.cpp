@@ -54,6 +54,16 @@ TEST(PlayerOptions, GoodCommandLines) {
         {{"-h"}, 800, 600, -1, 0, false, false, true, false, ""},
         {{"--version", "--size", "1x1"}, 1, 1, -1, 0, false, false, false, true, ""},
         {{"--from", "5", "--from", "7"}, 800, 600, 7, 0, false, false, false, false, ""},
+        // a scene's name is its start; minutes:seconds with up to three decimals
+        {{"--from", "tunnel"}, 800, 600, 109312, 0, false, false, false, false, ""},
+        {{"--from", "opening"}, 800, 600, 0, 0, false, false, false, false, ""},
+        {{"--from", "city2"}, 800, 600, 53359, 0, false, false, false, false, ""},
+        {{"--from", "City-1"}, 800, 600, 21387, 0, false, false, false, false, ""},
+        {{"--from", "city 1"}, 800, 600, 21387, 0, false, false, false, false, ""},
+        {{"--from", "2:31"}, 800, 600, 151000, 0, false, false, false, false, ""},
+        {{"--from", "1:49.3"}, 800, 600, 109300, 0, false, false, false, false, ""},
+        {{"--from", "0:05.25"}, 800, 600, 5250, 0, false, false, false, false, ""},
+        {{"--from", "2:40.704"}, 800, 600, 160704, 0, false, false, false, false, ""},
     };
     for (const Case& c : cases) {
         const Parsed parsed = parse(c.words);
@@ -83,6 +93,21 @@ TEST(PlayerOptions, BadCommandLinesNameTheProblem) {
         {{"--from", "160705"}, false, "--from needs a whole number from 0 to 160704, not '160705'"},
         {{"--from", "12ms"}, false, "--from needs a whole number from 0 to 160704, not '12ms'"},
         {{"--from"}, false, "--from needs a whole number from 0 to 160704"},
+        {{"--from", "tunel"}, false,
+         "--from 'tunel' is no scene's name; the scenes are opening, city1, credits, city2, "
+         "office, pulse, tunnel, room, closing"},
+        {{"--from", "city3"}, false,
+         "--from 'city3' is no scene's name; the scenes are opening, city1, credits, city2, "
+         "office, pulse, tunnel, room, closing"},
+        {{"--from", "2:3"}, false, "--from needs minutes:seconds as in 2:31 or 1:49.3, not '2:3'"},
+        {{"--from", "1:60"}, false, "--from needs minutes:seconds as in 2:31 or 1:49.3, not '1:60'"},
+        {{"--from", "1:49."}, false, "--from needs minutes:seconds as in 2:31 or 1:49.3, not '1:49.'"},
+        {{"--from", "1:49.3001"}, false,
+         "--from needs minutes:seconds as in 2:31 or 1:49.3, not '1:49.3001'"},
+        {{"--from", "-1:00"}, false, "--from needs minutes:seconds as in 2:31 or 1:49.3, not '-1:00'"},
+        {{"--from", ":30"}, false, "--from needs minutes:seconds as in 2:31 or 1:49.3, not ':30'"},
+        {{"--from", "2:40.705"}, false, "--from 2:40.705 is past the show's end at 2:40.704"},
+        {{"--from", "9999:00"}, false, "--from 9999:00 is past the show's end at 2:40.704"},
         {{"--size", "0x0"}, false,
          "--size needs WIDTHxHEIGHT in pixels, both at least 1, as in 1920x1080, not '0x0'"},
         {{"--size", "800"}, false,
@@ -106,10 +131,13 @@ TEST(PlayerOptions, BadCommandLinesNameTheProblem) {
 }
 
 TEST(PlayerOptions, UsageListsEveryOption) {
-    for (const char* option : {"--help", "--version", "--size WxH", "--from MS", "--mute",
+    for (const char* option : {"--help", "--version", "--size WxH", "--from TIME", "--mute",
                                "--audio-offset MS", "--data DIR", "--stats", "--gentle",
                                "Photosensitivity warning"})
         EXPECT_NE(playerUsage(false).find(option), std::string::npos) << option;
+    for (const char* scene : {"  opening   0:00.000       0 ms\n", "  city1     0:21.387   21387 ms\n",
+                              "  tunnel    1:49.312  109312 ms\n", "  closing   2:31.941  151941 ms\n"})
+        EXPECT_NE(playerUsage(true).find(scene), std::string::npos) << scene;
     EXPECT_EQ(playerUsage(true).find("--size"), std::string::npos);
     EXPECT_EQ(playerUsage(true).rfind("usage: ostrel_fullscreen ", 0), 0u);
 }

@@ -20,6 +20,7 @@
 #include "render/scenedata.h"
 #include "scenes/pulse.h"
 #include "render/show_state.h"
+#include "shell/catch_up.h"
 #include "shell/fixed_clock.h"
 #include "shell/image_pack.h"
 #include "shell/startup.h"
@@ -27,6 +28,7 @@
 #include "tools/common/png_writer.h"
 #include "shell/frame_table.h"
 #include "tools/render/flash_report.h"
+#include "tools/render/catch_up_bench.h"
 #include "tools/render/frame_queue.h"
 #include "tools/render/options.h"
 #include "tools/render/video.h"
@@ -146,12 +148,22 @@ int run(const RenderOptions& options) {
     if (!checkFrameSize(options, error)) return fail(error, 2);
     error.clear();
     if (!startShow(options, error)) return fail(error, 1);
+    if (options.benchCatchUp) {
+        printCatchUpBench(stdout, options.fps);
+        offscreenClose();
+        return 0;
+    }
     std::vector<int32_t> times = options.at >= 0
                                      ? fixedClockTimesAt(options.at, options.fps)
                                      : fixedClockTimes(options.from, options.to, options.fps, false);
-    const int32_t from = times.empty() ? options.from : times.front();
     Output output = chooseOutput(options, times.size(), error);
     if (!error.empty()) return fail(error, 2);
+    // One frame asked for: the frames before it are only stepped.
+    if (output == Output::LastPng && options.at >= 0) {
+        catchUpTo(options.at, options.fps);
+        times = {options.at};
+    }
+    const int32_t from = times.empty() ? options.from : times.front();
     if (output == Output::Video) {
         VideoRequest request{options.video, dataPath(kMusicPath), options.fps,      from,
                              times.size(),  options.width,          options.height};

@@ -13,6 +13,7 @@ struct RenderOptions {
     std::string png;
     std::string video;
     bool bench = false;
+    bool benchCatchUp = false;  // time the catch-up to the last ms of every window instead
     bool quiet = false;
     bool help = false;
     bool layeredBlur = false;     // --blur layered: the reference path instead of the shader
