@@ -18,7 +18,8 @@ std::string playerUsage(bool fullscreen) {
     const std::string name = programName(fullscreen);
     return "usage: " + name + " [--help] [--version]" + (fullscreen ? "" : " [--size WxH]") +
            " [--from MS] [--mute]\n" + std::string(name.size() + 8, ' ') +
-           "[--audio-offset MS] [--data DIR] [--stats]\n"
+           "[--audio-offset MS] [--data DIR] [--stats]\n" + std::string(name.size() + 8, ' ') +
+           "[--render-scale auto|S]\n"
            "Plays the show: a five-second intro, then 160.7 s of pictures clocked by the music.\n"
            "Escape ends it.\n"
            "  --help            this text\n"
@@ -35,7 +36,12 @@ std::string playerUsage(bool fullscreen) {
            ".." + std::to_string(kAudioOffsetLimitMs) + ", default 0)\n"
            "  --data DIR        data folder (default: data beside the program)\n"
            "  --stats           at exit, print per scene the frames drawn, the median and 95th\n"
-           "                    percentile frame time and the frames slower than the display\n";
+           "                    percentile frame time, the frames slower than the display and\n"
+           "                    the render scale used (median and lowest)\n"
+           "  --render-scale auto|S  draw the picture at S (0.25..1) times its size and scale\n"
+           "                    it up to the window; auto (the default) lowers S while frames\n"
+           "                    take longer than the display's refresh and raises it again\n"
+           "                    when there is room\n";
 }
 
 std::string playerVersion(bool fullscreen) {
@@ -72,6 +78,15 @@ bool parsePlayerOptions(int argc, char** argv, bool fullscreen, PlayerOptions& o
             int64_t value = 0;
             if (!takeNumberValue(argc, argv, i, number.low, number.high, value, error)) return false;
             options.*number.value = int32_t(value);
+            known = true;
+        }
+        if (arg == "--render-scale") {
+            if (i + 1 >= argc || !parseRenderScale(argv[i + 1], options.renderScale)) {
+                error = "--render-scale needs auto or a number from 0.25 to 1" +
+                        (i + 1 < argc ? std::string(", not '") + argv[i + 1] + "'" : std::string());
+                return false;
+            }
+            ++i;
             known = true;
         }
         if (arg == "--data") {

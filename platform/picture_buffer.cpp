@@ -1,0 +1,84 @@
+// Offscreen picture buffer on desktop GL: an RGBA8 colour and a 24-bit depth renderbuffer in
+// one framebuffer object, blitted into the window's buffer with linear filtering.
+// Leaves the window's buffer (framebuffer 0) bound for reading and drawing after each use.
+#define GL_GLEXT_PROTOTYPES
+#include "platform/picture_buffer.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+struct {
+    GLuint framebuffer = 0, colour = 0, depth = 0;
+    int width = 0, height = 0;
+} state;
+
+bool hasExtension(const char* name) {
+    const char* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!list) return false;  // core contexts list them one by one; ours are compatibility ones
+    const size_t length = std::strlen(name);
+    for (const char* at = std::strstr(list, name); at; at = std::strstr(at + length, name))
+        if ((at == list || at[-1] == ' ') && (at[length] == ' ' || at[length] == '\0')) return true;
+    return false;
+}
+
+bool makeBuffers(int width, int height) {
+    pictureBufferRelease();
+    glGenFramebuffers(1, &state.framebuffer);
+    glGenRenderbuffers(1, &state.colour);
+    glGenRenderbuffers(1, &state.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, state.colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, state.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, state.colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, state.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        pictureBufferRelease();
+        return false;
+    }
+    state.width = width;
+    state.height = height;
+    return true;
+}
+}  // namespace
+
+bool pictureBufferSupported() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version && std::atoi(version) >= 3) return true;
+    return hasExtension("GL_ARB_framebuffer_object");
+}
+
+bool pictureBufferBegin(int width, int height) {
+    if ((width != state.width || height != state.height || !state.framebuffer) &&
+        !makeBuffers(width, height))
+        return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
+    return true;
+}
+
+void pictureBufferEnd(int x, int y, int width, int height, bool clearWindow) {
+    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (clearWindow) glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, state.framebuffer);
+    glBlitFramebuffer(0, 0, state.width, state.height, x, y, x + width, y + height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void pictureBufferRelease() {
+    if (state.framebuffer) glDeleteFramebuffers(1, &state.framebuffer);
+    if (state.colour) glDeleteRenderbuffers(1, &state.colour);
+    if (state.depth) glDeleteRenderbuffers(1, &state.depth);
+    state = {};
+}
