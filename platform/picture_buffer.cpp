@@ -64,11 +64,24 @@ bool pictureBufferBegin(int width, int height) {
     return true;
 }
 
-void pictureBufferEnd(int x, int y, int width, int height, bool clearWindow) {
-    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-    glDisable(GL_SCISSOR_TEST);
+void pictureBufferEnd(int x, int y, int width, int height, int windowWidth, int windowHeight) {
+    GLint scissorBox[4];
+    glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (clearWindow) glClear(GL_COLOR_BUFFER_BIT);
+    // The bars only: the blit writes every pixel of the rectangle.
+    glEnable(GL_SCISSOR_TEST);
+    const int bars[4][4] = {{0, 0, x, windowHeight},
+                            {x + width, 0, windowWidth - x - width, windowHeight},
+                            {x, 0, width, y},
+                            {x, y + height, width, windowHeight - y - height}};
+    for (const auto& bar : bars) {
+        if (bar[2] <= 0 || bar[3] <= 0) continue;
+        glScissor(bar[0], bar[1], bar[2], bar[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, state.framebuffer);
     glBlitFramebuffer(0, 0, state.width, state.height, x, y, x + width, y + height,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);

@@ -8,9 +8,9 @@ bool pictureBufferSupported();
 // Binds the offscreen buffer at width x height pixels (made or resized as needed); false, with
 // the window's buffer still bound, when the GL refuses it.
 bool pictureBufferBegin(int width, int height);
-// Binds the window's buffer again, clears its colour first when `clearWindow` (the rectangle
-// leaves bars), and copies the whole offscreen picture into the window's rectangle at (x, y)
-// of width x height, filtered linearly. The scissor test and viewport are kept.
-void pictureBufferEnd(int x, int y, int width, int height, bool clearWindow);
+// Binds the window's buffer again (windowWidth x windowHeight pixels), clears its colour
+// outside the rectangle at (x, y) of width x height, and copies the whole offscreen picture
+// into that rectangle, filtered linearly. The scissor test and viewport are kept.
+void pictureBufferEnd(int x, int y, int width, int height, int windowWidth, int windowHeight);
 // Frees the buffer (the context is about to close, or the picture is drawn at full size again).
 void pictureBufferRelease();

@@ -52,8 +52,7 @@ void endScaledPicture() {
     state.scaled = false;
     const FrameLayout& frame = state.window;
     setFrameSize(frame.width, frame.height);
-    // The blit covers the picture; only a frame with bars needs clearing.
-    const bool bars = frame.pictureWidth != frame.width || frame.pictureHeight != frame.height;
-    pictureBufferEnd(frame.pictureX, frame.pictureY, frame.pictureWidth, frame.pictureHeight, bars);
+    pictureBufferEnd(frame.pictureX, frame.pictureY, frame.pictureWidth, frame.pictureHeight,
+                     frame.width, frame.height);
     setPictureViewport();
 }
