@@ -25,8 +25,16 @@ bool hasExtension(const char* name) {
     return false;
 }
 
+// The buffers live until the context closes or the picture needs another size.
+void releaseBuffers() {
+    if (state.framebuffer) glDeleteFramebuffers(1, &state.framebuffer);
+    if (state.colour) glDeleteRenderbuffers(1, &state.colour);
+    if (state.depth) glDeleteRenderbuffers(1, &state.depth);
+    state = {};
+}
+
 bool makeBuffers(int width, int height) {
-    pictureBufferRelease();
+    releaseBuffers();
     glGenFramebuffers(1, &state.framebuffer);
     glGenRenderbuffers(1, &state.colour);
     glGenRenderbuffers(1, &state.depth);
@@ -41,7 +49,7 @@ bool makeBuffers(int width, int height) {
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
-        pictureBufferRelease();
+        releaseBuffers();
         return false;
     }
     state.width = width;
@@ -87,11 +95,4 @@ void pictureBufferEnd(int x, int y, int width, int height, int windowWidth, int 
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
     if (scissor) glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void pictureBufferRelease() {
-    if (state.framebuffer) glDeleteFramebuffers(1, &state.framebuffer);
-    if (state.colour) glDeleteRenderbuffers(1, &state.colour);
-    if (state.depth) glDeleteRenderbuffers(1, &state.depth);
-    state = {};
 }

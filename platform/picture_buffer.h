@@ -12,5 +12,3 @@ bool pictureBufferBegin(int width, int height);
 // outside the rectangle at (x, y) of width x height, and copies the whole offscreen picture
 // into that rectangle, filtered linearly. The scissor test and viewport are kept.
 void pictureBufferEnd(int x, int y, int width, int height, int windowWidth, int windowHeight);
-// Frees the buffer (the context is about to close, or the picture is drawn at full size again).
-void pictureBufferRelease();

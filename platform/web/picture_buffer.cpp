@@ -5,4 +5,3 @@
 bool pictureBufferSupported() { return false; }
 bool pictureBufferBegin(int, int) { return false; }
 void pictureBufferEnd(int, int, int, int, int, int) {}
-void pictureBufferRelease() {}
