@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "render/sprite_fill.h"
+
 constexpr int kParticleCount = 500;
 
 struct Particle {
@@ -14,4 +16,6 @@ struct Particle {
 void initParticles(float xMin, float xExtent, float yMin, float yExtent, float zMin,
                    float zExtent, float sizeMin, float sizeMax, float alphaMin, float alphaMax);
 void updateAndDrawParticles(float step, uint32_t texture);
+// The lit texels of the sprite texture: each sprite's fill is then kept to where they reach.
+void setParticleTexels(const TexelBox& box);
 const Particle& particleAt(int index);  // 0..kParticleCount-1, read-only

@@ -83,6 +83,10 @@ bool loadShowTextures(std::string& error) {
         if (target.single) *target.single = handle;
         if (target.slot) *target.slot = uint16_t(handle);
     }
+    // The first image is the particle sprite's (see kTextureTargets).
+    TgaImage particle;
+    if (!readTga(dataPath(kShowImagePaths[0]), particle, error)) return false;
+    setParticleTexels(texelBoxOf(particle.pixels.data(), particle.width, particle.height));
     return true;
 }
 
