@@ -1,7 +1,8 @@
 // The particle field: 500 sprites drifting through a box, growing and flickering, reborn at
 // random places from the show's generator. Stepped once per drawn frame unless musicTime is
-// a multiple of particleHoldModulus. Each sprite is drawn additively with the depth test off;
-// afterwards texturing is on, blending off, the depth test on and the modelview as it was.
+// a multiple of particleHoldModulus. Each sprite is drawn additively with the depth test off,
+// scissored to where its texture's lit texels reach; afterwards texturing is on, blending and
+// the scissor test off, the depth test on and the modelview as it was.
 #include "scenes/particles.h"
 
 #include <GL/gl.h>

@@ -1,5 +1,6 @@
 // Start-up steps shared by the player and the offline renderer: the settings file, the loading
-// image, the 49 show images into their variables and table slots, and the particle field.
+// image, the 49 show images into their variables and table slots (and the particle sprite's
+// lit texels), and the particle field.
 #include "shell/startup.h"
 
 #include <cstdio>
