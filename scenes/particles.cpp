@@ -1,13 +1,15 @@
 // The particle field: 500 sprites drifting through a box, growing and flickering, reborn at
 // random places from the show's generator. Steps every sprite (moves, grows, fades, rebirths
 // with eight random draws) once per frame unless the music time is a multiple of
-// particleHoldModulus. Each sprite is drawn additively with the depth test off; afterwards
-// texturing is on, blending off, the depth test on and the modelview as it was.
+// particleHoldModulus. Each sprite is drawn additively with the depth test off,
+// scissored to where its texture's lit texels reach; afterwards texturing is on, blending and
+// the scissor test off, the depth test on and the modelview as it was.
 #include "scenes/particles.h"
 
 #include <GL/gl.h>
 
 #include "render/random.h"
+#include "render/sprite_fill.h"
 #include "render/show_state.h"
 
 namespace {
@@ -23,6 +25,7 @@ struct ParticleBounds {
 
 ParticleBounds bounds;
 Particle particles[kParticleCount];
+TexelBox spriteTexels;  // where the sprite texture is not black; none known: draw whole
 
 float uniform(float min, float extent) { return float(showRandom()) * kRandomScale * extent + min; }
 
@@ -89,6 +92,8 @@ void drawSprite(const Particle& p) {
     glColor4f(kSpriteRed, kSpriteGreen, kSpriteBlue, p.alpha);
     glPushMatrix();
     glTranslatef(x, y, p.z);
+    const float corners[4][3] = {{x - s, y, 0}, {x, y, 0}, {x, y - s, 0}, {x - s, y - s, 0}};
+    const bool trimmed = scissorToLitTexels(spriteTexels, corners);
     glBegin(GL_QUADS);
     glTexCoord2f(0, 1);
     glVertex3f(x - s, y - s, 0);
@@ -99,6 +104,7 @@ void drawSprite(const Particle& p) {
     glTexCoord2f(1, 1);
     glVertex3f(x, y - s, 0);
     glEnd();
+    if (trimmed) glDisable(GL_SCISSOR_TEST);
     glPopMatrix();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -111,6 +117,8 @@ void initParticles(float xMin, float xExtent, float yMin, float yExtent, float z
     bounds = {xMin, xExtent, yMin, yExtent, zMin, zExtent, sizeMin, sizeMax, alphaMin, alphaMax};
     for (Particle& p : particles) respawnParticle(p);
 }
+
+void setParticleTexels(const TexelBox& box) { spriteTexels = box; }
 
 const Particle& particleAt(int index) { return particles[index]; }
 

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "render/sprite_fill.h"
+
 constexpr int kParticleCount = 500;
 
 struct Particle {
@@ -17,4 +19,6 @@ void initParticles(float xMin, float xExtent, float yMin, float yExtent, float z
 // random draws of the sprites reborn, in sprite order.
 void stepParticles(int32_t t, float step);
 void drawParticles(uint32_t texture);
+// The lit texels of the sprite texture: each sprite's fill is then kept to where they reach.
+void setParticleTexels(const TexelBox& box);
 const Particle& particleAt(int index);  // 0..kParticleCount-1, read-only

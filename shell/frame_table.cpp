@@ -1,4 +1,5 @@
-// Prints median, p95 and max frame times per timeline window, and the overall rate.
+// Prints median, p95 and max frame times per timeline window, and the overall rate; for the
+// players also the frames that missed the display's refresh and the render scale drawn at.
 #include "shell/frame_table.h"
 
 #include <algorithm>
@@ -12,13 +13,17 @@ double percentile(std::vector<double>& sorted, double fraction) {
     return sorted[std::min(index, sorted.size() - 1)];
 }
 
-void printRow(FILE* out, const char* name, std::vector<double> times, double budgetMs) {
+void printRow(FILE* out, const char* name, std::vector<double> times, std::vector<double> scales,
+              double budgetMs) {
     if (times.empty()) return;
     std::sort(times.begin(), times.end());
+    std::sort(scales.begin(), scales.end());
     std::fprintf(out, "%-12s %7zu %9.2f %9.2f %9.2f", name, times.size(), percentile(times, 0.5),
                  percentile(times, 0.95), times.back());
     if (budgetMs > 0)
-        std::fprintf(out, " %9td", times.end() - std::upper_bound(times.begin(), times.end(), budgetMs));
+        std::fprintf(out, " %9td %6.2f %6.2f",
+                     times.end() - std::upper_bound(times.begin(), times.end(), budgetMs),
+                     percentile(scales, 0.5), scales.front());
     std::fprintf(out, "\n");
 }
 }  // namespace
@@ -26,17 +31,20 @@ void printRow(FILE* out, const char* name, std::vector<double> times, double bud
 void printFrameTable(FILE* out, const std::vector<FrameSample>& samples, double totalSeconds,
                      double budgetMs) {
     std::fprintf(out, "%-12s %7s %9s %9s %9s", "scene", "frames", "median", "p95", "max");
-    if (budgetMs > 0) std::fprintf(out, " %6s%.1f", ">", budgetMs);
+    if (budgetMs > 0) std::fprintf(out, " %6s%.1f %6s %6s", ">", budgetMs, "scale", "lowest");
     std::fprintf(out, "\n");
     for (int window = 0; window < 9; ++window) {
-        std::vector<double> times, blurred;
+        std::vector<double> times, blurred, scales, blurredScales;
         for (const FrameSample& sample : samples) {
             if (sample.window != window) continue;
             times.push_back(sample.ms);
-            if (sample.blurredPulse) blurred.push_back(sample.ms);
+            scales.push_back(sample.scale);
+            if (!sample.blurredPulse) continue;
+            blurred.push_back(sample.ms);
+            blurredScales.push_back(sample.scale);
         }
-        printRow(out, kTimelineWindowNames[window], times, budgetMs);
-        printRow(out, "  blurred", blurred, budgetMs);
+        printRow(out, kTimelineWindowNames[window], times, scales, budgetMs);
+        printRow(out, "  blurred", blurred, blurredScales, budgetMs);
     }
     double rate = totalSeconds > 0 ? double(samples.size()) / totalSeconds : 0;
     std::fprintf(out, "overall: %zu frames in %.2f s, %.1f frames per second\n", samples.size(),

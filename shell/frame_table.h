@@ -9,10 +9,12 @@ struct FrameSample {
     int window;         // timeline window of the frame (-1 past the end)
     double ms;          // time to draw the frame
     bool blurredPulse;  // a pulse frame drawn through the zoom blur
+    float scale = 1;    // the render scale it was drawn at
 };
 
 // Median, p95 and max frame time per timeline window, and the overall rate. With a budget
-// above 0 a last column counts the frames that took longer than it.
+// above 0 further columns count the frames that took longer than it and give the render
+// scale's median and lowest.
 void printFrameTable(FILE* out, const std::vector<FrameSample>& samples, double totalSeconds,
                      double budgetMs = 0);
 

@@ -22,6 +22,7 @@
 #include "render/frame.h"
 #include "render/gentle.h"
 #include "render/overlays.h"
+#include "render/scaled_picture.h"
 #include "render/show_state.h"
 #include "scenes/pulse.h"
 #include "shell/catch_up.h"
@@ -29,6 +30,7 @@
 #include "shell/image_pack.h"
 #include "shell/fixed_clock.h"
 #include "shell/player_options.h"
+#include "shell/render_scale.h"
 #include "shell/show_loop.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
@@ -105,10 +107,14 @@ int32_t frameMusicTime(int32_t audioOffsetMs) {
 }
 
 // Draws only while the window is active (a minimised window does not spin a core); the title
-// every pass. With `stats` each drawn frame's time (the pacing wait left out) is kept.
+// every pass. Each drawn frame's time (the pacing wait left out) sets the render scale of the
+// next; with `stats` it is kept, with the scale it was drawn at.
 void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
              std::vector<ClockSample>& clock) {
     const auto showStart = Clock::now();
+    RenderScale renderScale = options.renderScale;
+    if (renderScaleNow(renderScale) < 1 || renderScale.automatic)
+        if (!scaledPictureAvailable()) renderScale = RenderScale{false, 1};
     for (bool done = false; !done; finishShowPass()) {
         if ((done = showEndAsked())) continue;
         if (!windowActive) {
@@ -120,11 +126,14 @@ void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
         if (options.stats)
             clock.push_back({std::chrono::duration<double, std::milli>(frameStart - showStart).count(), t});
         followImagePack(frameLayout().pictureHeight);
-        done = drawShowFrame(t);
+        const float scale = renderScaleNow(renderScale);
+        done = drawShowFrame(t, scale);
         displaySwap();
+        const double frameMs = msSince(frameStart) - displayLastSwapWaitMs();
+        renderScaleFrameDone(renderScale, frameMs, displayRefreshPeriodMs());
         if (options.stats)
-            stats.push_back({timelineWindow(t), msSince(frameStart) - displayLastSwapWaitMs(),
-                             timelineWindow(t) == kPulseWindow && pulseBlurred(t)});
+            stats.push_back({timelineWindow(t), frameMs,
+                             timelineWindow(t) == kPulseWindow && pulseBlurred(t), scale});
     }
 }
 }  // namespace

@@ -19,7 +19,8 @@ std::string playerUsage(bool fullscreen) {
     const std::string name = programName(fullscreen);
     return "usage: " + name + " [--help] [--version]" + (fullscreen ? "" : " [--size WxH]") +
            " [--from TIME] [--mute]\n" + std::string(name.size() + 8, ' ') +
-           "[--audio-offset MS] [--data DIR] [--stats] [--gentle]\n"
+           "[--audio-offset MS] [--data DIR] [--stats] [--gentle]\n" + std::string(name.size() + 8, ' ') +
+           "[--render-scale auto|S]\n"
            "Plays the show: a five-second intro, then 160.7 s of pictures clocked by the music.\n"
            "Escape ends it.\n"
            "  --help            this text\n"
@@ -37,10 +38,14 @@ std::string playerUsage(bool fullscreen) {
            ".." + std::to_string(kAudioOffsetLimitMs) + ", default 0)\n"
            "  --data DIR        data folder (default: data beside the program)\n"
            "  --stats           at exit, print per scene the frames drawn, the median and 95th\n"
-           "                    percentile frame time and the frames slower than the display\n"
+           "                    percentile frame time, the frames slower than the display and\n"
+           "                    the render scale used (median and lowest)\n"
+           "  --render-scale auto|S  draw the picture at S (0.25..1) times its size and scale\n"
+           "                    it up to the window; auto (the default) lowers S while frames\n"
+           "                    take longer than the display's refresh and raises it again\n"
+           "                    when there is room\n"
            "  --gentle          fewer, softer full-screen flashes (under 3 a second)\n"
            "Photosensitivity warning: the show flashes rapidly; --gentle keeps it under the flash limits.\n"
-
            "Scenes and their start times:\n" +
            sceneStartList("  ") +
            "Keys:\n"
@@ -84,6 +89,15 @@ bool parsePlayerOptions(int argc, char** argv, bool fullscreen, PlayerOptions& o
         }
         if (arg == "--from") {
             if (!takeShowTimeValue(argc, argv, i, kShowEndMs - 1, options.from, error)) return false;
+            known = true;
+        }
+        if (arg == "--render-scale") {
+            if (i + 1 >= argc || !parseRenderScale(argv[i + 1], options.renderScale)) {
+                error = "--render-scale needs auto or a number from 0.25 to 1" +
+                        (i + 1 < argc ? std::string(", not '") + argv[i + 1] + "'" : std::string());
+                return false;
+            }
+            ++i;
             known = true;
         }
         if (arg == "--data") {

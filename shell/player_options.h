@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/render_scale.h"
+
 struct PlayerOptions {
     std::string dataDir;           // empty: "data" beside the program
     int width = 800, height = 600;  // --size WxH (windowed program only)
@@ -12,6 +14,7 @@ struct PlayerOptions {
     int32_t audioOffsetMs = 0;     // the sound is heard this much later than reported
     bool stats = false;            // per-scene frame-time table on stderr at exit
     bool gentle = false;           // the show drawn under the flash limits
+    RenderScale renderScale;       // --render-scale auto|S (default auto)
     bool help = false;
     bool version = false;
 };

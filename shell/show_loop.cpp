@@ -5,6 +5,7 @@
 
 #include "platform/music.h"
 #include "render/overlays.h"
+#include "render/scaled_picture.h"
 #include "render/show_state.h"
 #include "shell/timeline.h"
 #include "shell/title.h"
@@ -55,10 +56,13 @@ bool showEndAsked() {
     return windowActive && keys[kKeyEscape];
 }
 
-bool drawShowFrame(int32_t t) {
+bool drawShowFrame(int32_t t, float renderScale) {
     musicTime = t;
     fitFrameToWindow();
-    return renderFrame() == 0;
+    beginScaledPicture(renderScale);
+    const bool over = renderFrame() == 0;
+    endScaledPicture();
+    return over;
 }
 
 void finishShowPass() {

@@ -15,9 +15,9 @@ void restartFrameRate(int32_t musicTimeNow);
 // Handles one queued message; true when the show is asked to end (quit, or Escape while
 // the window is active).
 bool showEndAsked();
-// The frame at music time t, at the window's current size (the caller presents it); true once
-// the show is over.
-bool drawShowFrame(int32_t t);
+// The frame at music time t, at the window's current size (the caller presents it), its
+// picture drawn at `renderScale` of its size and scaled up; true once the show is over.
+bool drawShowFrame(int32_t t, float renderScale = 1);
 // Counts the pass and writes the title line.
 void finishShowPass();
 // One pass: one queued message, a frame at the music's position `aheadNs` from now (when the

@@ -1,5 +1,6 @@
 // Start-up steps shared by the player and the offline renderer: the settings file, the loading
-// image, the 49 show images into their variables and table slots, and the particle field.
+// image, the 49 show images into their variables and table slots (and the particle sprite's
+// lit texels), and the particle field.
 #include "shell/startup.h"
 
 #include <cstdio>
@@ -81,6 +82,10 @@ bool loadShowTextures(std::string& error) {
         if (!loadTexture(dataPath(kShowImagePaths[i]), handle, error)) return false;
         setShowImageTexture(i, handle);
     }
+    // The first image is the particle sprite's (see kTextureTargets).
+    TgaImage particle;
+    if (!readTga(dataPath(kShowImagePaths[0]), particle, error)) return false;
+    setParticleTexels(texelBoxOf(particle.pixels.data(), particle.width, particle.height));
     return true;
 }
 

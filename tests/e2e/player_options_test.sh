@@ -43,7 +43,7 @@ done
 start_xvfb
 from=34000
 TITLES_BEFORE=$(wc -l <"$WORK/titles")
-"$SHOW_DIR/ostrel_windowed" --from $from --size 640x480 --mute >"$WORK/stdout" 2>"$WORK/stderr" &
+"$SHOW_DIR/ostrel_windowed" --from $from --size 640x480 --mute --render-scale 1 >"$WORK/stdout" 2>"$WORK/stderr" &
 SHOW_PID=$!
 find_show_window
 wait_ms_past "$WINDOW" $((from - 1)) 60

@@ -147,3 +147,29 @@ TEST(PlayerOptions, GentleIsOffUnlessAsked) {
     EXPECT_TRUE(parse({"--gentle"}).options.gentle);
     EXPECT_TRUE(parse({"--mute", "--gentle"}, true).options.gentle);
 }
+
+TEST(PlayerOptions, RenderScale) {
+    const Parsed automatic = parse({});
+    ASSERT_TRUE(automatic.ok);
+    EXPECT_TRUE(automatic.options.renderScale.automatic);
+    const Parsed half = parse({"--render-scale", "0.5", "--mute"}, true);
+    ASSERT_TRUE(half.ok) << half.error;
+    EXPECT_FLOAT_EQ(renderScaleNow(half.options.renderScale), 0.5f);
+    EXPECT_TRUE(half.options.mute);
+    const Parsed last = parse({"--render-scale", "1", "--render-scale", "auto"});
+    ASSERT_TRUE(last.ok) << last.error;
+    EXPECT_TRUE(last.options.renderScale.automatic);
+    const std::pair<std::vector<std::string>, std::string> bad[] = {
+        {{"--render-scale", "0.1"}, "--render-scale needs auto or a number from 0.25 to 1, not '0.1'"},
+        {{"--render-scale", "2"}, "--render-scale needs auto or a number from 0.25 to 1, not '2'"},
+        {{"--render-scale", "half"}, "--render-scale needs auto or a number from 0.25 to 1, not 'half'"},
+        {{"--render-scale"}, "--render-scale needs auto or a number from 0.25 to 1"},
+    };
+    for (const auto& [words, error] : bad) {
+        const Parsed parsed = parse(words);
+        EXPECT_FALSE(parsed.ok) << ::testing::PrintToString(words);
+        EXPECT_EQ(parsed.error, error) << ::testing::PrintToString(words);
+    }
+    for (bool fullscreen : {false, true})
+        EXPECT_NE(playerUsage(fullscreen).find("--render-scale auto|S"), std::string::npos);
+}

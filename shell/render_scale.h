@@ -1,0 +1,26 @@
+// The players' render scale: a fixed fraction of the picture's size, or chosen frame by frame
+// from the time the frames take against the display's refresh period, stepping down when
+// frames miss it and back up when the step above would fit with room to spare.
+#pragma once
+#include <string>
+
+// The steps auto moves through, largest first.
+constexpr float kRenderScaleSteps[] = {1.0f, 0.85f, 0.7f, 0.5f, 0.35f, 0.25f};
+
+struct RenderScale {
+    bool automatic = true;
+    float fixed = 1;       // the scale when not automatic
+    int step = 0;          // index into kRenderScaleSteps
+    int settle = 0;        // frames still left out after a change (they resize buffers)
+    int over = 0;          // frames in a row that took longer than the period
+    int roomy = 0;         // frames in a row the step above would have drawn in time
+    float quickestLate = 0; // the quickest of the `over` frames: one slow frame is no trend
+};
+
+// "auto" or a number from 0.25 to 1 (as in 0.5 or 1); false for anything else.
+bool parseRenderScale(const char* text, RenderScale& scale);
+// The scale the next frame is drawn at.
+float renderScaleNow(const RenderScale& scale);
+// Takes the time the last frame needed to draw and present (waiting for the display left out)
+// and moves the automatic scale when its rules say so.
+void renderScaleFrameDone(RenderScale& scale, double frameMs, double periodMs);
