@@ -54,3 +54,9 @@ void musicClockObserve(MusicClock& clock, int64_t nowNs, double heardFrame) {
         clock.slope = nominal * (1 + std::clamp(errorSeconds / kSteerSeconds, -kMostSteer, kMostSteer));
     }
 }
+
+double graphHeardFrame(const GraphTiming& timing, int rate, int64_t atNs) {
+    const double delaySeconds = double(timing.delayTicks) * timing.rateNum / timing.rateDenom;
+    const double sinceSeconds = double(atNs - timing.nowNs) * 1e-9;
+    return double(timing.takenFrames) + (sinceSeconds - delaySeconds) * rate;
+}
