@@ -119,7 +119,7 @@ bool pipewireHeardFrame(int64_t now, double& heard) {
     }
     const int64_t musicFrom = state.musicStreamFrame.load();
     if (musicFrom < 0 || !pipewireOutputTiming(timing)) return false;
-    heard = double(state.startFrame) + std::max(0.0, graphHeardFrame(timing, kRate, now) - double(musicFrom));
+    heard = graphMusicFrame(timing, kRate, now, musicFrom, state.startFrame);
     return true;
 }
 

@@ -34,3 +34,7 @@ struct GraphTiming {
 // The stream frame (at `rate` frames a second) heard at steady time atNs by that report: the
 // graph's delay converted from its rate to the stream's, the time since the report at `rate`.
 double graphHeardFrame(const GraphTiming& timing, int rate, int64_t atNs);
+// The music frame heard at atNs through a stream that plays silence until the music, started
+// at music frame startFrame, reached it at stream frame musicStreamFrame: startFrame until then.
+double graphMusicFrame(const GraphTiming& timing, int rate, int64_t atNs, int64_t musicStreamFrame,
+                       int64_t startFrame);
