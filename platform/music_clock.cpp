@@ -59,7 +59,8 @@ void musicClockObserve(MusicClock& clock, int64_t nowNs, double heardFrame) {
 double graphHeardFrame(const GraphTiming& timing, int rate, int64_t atNs) {
     const double delaySeconds = double(timing.delayTicks) * timing.rateNum / timing.rateDenom;
     const double sinceSeconds = double(atNs - timing.nowNs) * 1e-9;
-    return double(timing.takenFrames) + (sinceSeconds - delaySeconds) * rate;
+    return std::min(double(timing.takenFrames) + (sinceSeconds - delaySeconds) * rate,
+                    double(timing.handedFrames));
 }
 
 double graphMusicFrame(const GraphTiming& timing, int rate, int64_t atNs, int64_t musicStreamFrame,

@@ -10,12 +10,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
 constexpr int kChannels = 2;
 constexpr int kStride = kChannels * sizeof(int16_t);
 constexpr int kAnswerTimeoutSeconds = 2;
+constexpr double kQueuedSeconds = 0.1;  // as much as a PulseAudio stream is asked to hold
+constexpr int kMostBuffersAtOnce = 16;
 
 struct {
     pw_thread_loop* loop = nullptr;
@@ -25,6 +28,8 @@ struct {
     pw_stream* stream = nullptr;
     spa_hook streamListener;
     PipewireFill fill = nullptr;
+    int64_t queueFrames = 0;
+    int64_t cycleFrames = 256;  // real-time thread: the frames the graph last asked for
     int syncSeq = -1;
     bool synced = false;
     // Set on the loop's thread when the server or the stream fails; read anywhere.
@@ -38,7 +43,7 @@ struct {
     std::atomic<int64_t> flushedAtNs{0};  // reports from before a flush are stale
     // The latest time report, published as a seqlock: an odd sequence means a write.
     std::atomic<uint32_t> sequence{0};
-    std::atomic<int64_t> reportNs{0}, takenFrames{0}, delayTicks{0};
+    std::atomic<int64_t> reportNs{0}, takenFrames{0}, handedFrames{0}, delayTicks{0};
     std::atomic<int32_t> rateNum{0}, rateDenom{0};
 } state;
 
@@ -78,26 +83,33 @@ void onStreamState(void*, pw_stream_state, pw_stream_state now, const char* erro
     pw_thread_loop_signal(state.loop, false);
 }
 
+int64_t monotonicNs() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 void publish(const pw_time& time, int64_t taken) {
     state.sequence.fetch_add(1);
     state.reportNs.store(time.now);
     state.takenFrames.store(taken);
+    state.handedFrames.store(state.handedTotal);
     state.delayTicks.store(time.delay);
     state.rateNum.store(int32_t(time.rate.num));
     state.rateDenom.store(int32_t(time.rate.denom));
     state.sequence.fetch_add(1);
 }
 
-// Runs on the real-time thread: fills the buffer the graph asks for, then publishes the time.
-void onProcess(void*) {
-    if (state.flushPending.exchange(false)) state.handedSinceFlush = 0;
+// Hands over one buffer of frames; false when the stream has no free buffer.
+bool fillBuffer() {
     pw_buffer* buffer = pw_stream_dequeue_buffer(state.stream);
-    if (!buffer) return;
+    if (!buffer) return false;
     spa_data& data = buffer->buffer->datas[0];
-    if (!data.data) return;
-    int64_t frames = data.maxsize / kStride;
-    if (buffer->requested > 0) frames = std::min<int64_t>(frames, int64_t(buffer->requested));
-    state.fill(static_cast<int16_t*>(data.data), frames);
+    // Buffers beyond the one the graph asks for now are given the size it last asked for: a
+    // buffer the graph takes in parts would leave frames in the stream its report does not count.
+    if (buffer->requested > 0) state.cycleFrames = int64_t(buffer->requested);
+    const int64_t frames = data.data ? std::min<int64_t>(data.maxsize / kStride, state.cycleFrames) : 0;
+    if (frames > 0) state.fill(static_cast<int16_t*>(data.data), frames);
     data.chunk->offset = 0;
     data.chunk->stride = kStride;
     data.chunk->size = uint32_t(frames * kStride);
@@ -105,8 +117,20 @@ void onProcess(void*) {
     pw_stream_queue_buffer(state.stream, buffer);
     state.handedTotal += frames;
     state.handedSinceFlush += frames;
+    return frames > 0;
+}
 
+// Runs on the real-time thread: keeps kQueuedSeconds of frames queued in the stream (a late
+// wake-up of this thread on a busy machine then costs no gap in the sound), and publishes the
+// time report.
+void onProcess(void*) {
+    if (state.flushPending.exchange(false)) state.handedSinceFlush = 0;
     pw_time time = {};
+    for (int i = 0; i < kMostBuffersAtOnce; ++i) {
+        if (pw_stream_get_time_n(state.stream, &time, sizeof time) < 0) return;
+        if (i > 0 && int64_t(time.queued) >= state.queueFrames) break;
+        if (!fillBuffer()) break;
+    }
     if (pw_stream_get_time_n(state.stream, &time, sizeof time) < 0) return;
     // A report without a rate or a time is no report; one from before a flush counts frames
     // the flush dropped.
@@ -125,11 +149,6 @@ const pw_stream_events kStreamEvents = [] {
     return events;
 }();
 
-int64_t monotonicNs() {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 }  // namespace
 
 bool pipewireOutputConnect(std::string& error) {
@@ -167,6 +186,7 @@ bool pipewireOutputConnect(std::string& error) {
 bool pipewireOutputStart(int rate, PipewireFill fill, std::string& error) {
     if (!state.core) return false;
     state.fill = fill;
+    state.queueFrames = int64_t(kQueuedSeconds * rate);
     state.handedTotal = state.handedSinceFlush = 0;
     state.flushedAtNs.store(0);
     pw_thread_loop_lock(state.loop);
@@ -216,6 +236,7 @@ bool pipewireOutputTiming(GraphTiming& timing) {
         const uint32_t before = state.sequence.load();
         timing.nowNs = state.reportNs.load();
         timing.takenFrames = state.takenFrames.load();
+        timing.handedFrames = state.handedFrames.load();
         timing.delayTicks = state.delayTicks.load();
         timing.rateNum = state.rateNum.load();
         timing.rateDenom = state.rateDenom.load();

@@ -114,9 +114,10 @@ TEST(MusicClockFilter, GraphReportsBecomeFramesAtTheStreamsRate) {
         {1024, 1, 44100, 0, 10000 - 1024},  // the graph at the stream's own rate
         {2048, 1, 96000, 10, 10000 - 940.8 + 441},  // half a tick's length; 10 ms since
         {3, 1, 1000, 5, 10000 - 132.3 + 220.5},  // ticks of any length
+        {0, 1, 48000, 100, 10882},  // no report for 100 ms: what was handed over, no more
     };
     for (const Case& c : cases) {
-        const GraphTiming timing = {5 * kMs, 10000, c.delayTicks, c.rateNum, c.rateDenom};
+        const GraphTiming timing = {5 * kMs, 10000, 10882, c.delayTicks, c.rateNum, c.rateDenom};
         EXPECT_NEAR(graphHeardFrame(timing, kRate, (5 + c.sinceReportMs) * kMs), c.heard, 0.05)
             << c.delayTicks << " ticks of " << c.rateNum << "/" << c.rateDenom;
     }
@@ -131,8 +132,8 @@ TEST(MusicClockFilter, AYoungStreamsJumpsBeforeTheMusicAreNotSeen) {
     auto report = [&](double t) {
         // The graph takes the stream's frames in real time, in 10 ms cycles.
         const double cycleMs = std::floor(t / 10) * 10;
-        return GraphTiming{int64_t(cycleMs * kMs), int64_t(cycleMs * kRate / 1000),
-                           delayAt(cycleMs), 1, 48000};
+        const int64_t taken = int64_t(cycleMs * kRate / 1000);
+        return GraphTiming{int64_t(cycleMs * kMs), taken, taken + 882, delayAt(cycleMs), 1, 48000};
     };
     const int64_t musicStreamFrame = kRate;  // at 1 s
     const int64_t startFrame = 441000;
