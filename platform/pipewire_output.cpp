@@ -18,7 +18,9 @@ constexpr int kChannels = 2;
 constexpr int kStride = kChannels * sizeof(int16_t);
 constexpr int kAnswerTimeoutSeconds = 2;
 constexpr double kQueuedSeconds = 0.1;  // as much as a PulseAudio stream is asked to hold
-constexpr int kMostBuffersAtOnce = 16;
+constexpr int kBuffers = 32;
+constexpr int kBufferFrames = 8192;
+constexpr int kMostBuffersAtOnce = kBuffers;
 
 struct {
     pw_thread_loop* loop = nullptr;
@@ -141,10 +143,27 @@ void onProcess(void*) {
     publish(time, state.handedTotal - queued - int64_t(time.buffered));
 }
 
+// Once the format is settled, asks for up to kBuffers buffers of up to kBufferFrames frames
+// rather than the stream's default two small ones: with those, on a busy machine, the sound
+// ran dry between late wake-ups of this thread and the clock stepped unevenly.
+void onParamChanged(void*, uint32_t id, const spa_pod* param) {
+    if (id != SPA_PARAM_Format || !param) return;
+    uint8_t bytes[1024];
+    spa_pod_builder builder = SPA_POD_BUILDER_INIT(bytes, sizeof bytes);
+    const spa_pod* params[1] = {static_cast<const spa_pod*>(spa_pod_builder_add_object(
+        &builder, SPA_TYPE_OBJECT_ParamBuffers, SPA_PARAM_Buffers,
+        SPA_PARAM_BUFFERS_buffers, SPA_POD_CHOICE_RANGE_Int(kBuffers, 2, kBuffers),
+        SPA_PARAM_BUFFERS_blocks, SPA_POD_Int(1),
+        SPA_PARAM_BUFFERS_size, SPA_POD_CHOICE_RANGE_Int(kBufferFrames * kStride, 256 * kStride, 65536 * kStride),
+        SPA_PARAM_BUFFERS_stride, SPA_POD_Int(kStride)))};
+    pw_stream_update_params(state.stream, params, 1);
+}
+
 const pw_stream_events kStreamEvents = [] {
     pw_stream_events events = {};
     events.version = PW_VERSION_STREAM_EVENTS;
     events.state_changed = onStreamState;
+    events.param_changed = onParamChanged;
     events.process = onProcess;
     return events;
 }();
