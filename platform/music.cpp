@@ -1,7 +1,8 @@
 // The music: the whole MP3 is decoded from memory with libmpg123 (gapless) into 16-bit
-// stereo frames at 44100 Hz, handed to a PipeWire server's own stream where one answers, else
-// to a PulseAudio server's (PipeWire's PulseAudio service too), else to an SDL2 audio device;
-// SDL_AUDIODRIVER=pipewire or pulseaudio asks for that server only, any other driver for SDL.
+// stereo frames at 44100 Hz, handed to a PulseAudio server's stream where one answers
+// (PipeWire's PulseAudio service too), else to a PipeWire server's own stream, else to an SDL2
+// audio device; SDL_AUDIODRIVER=pulseaudio or pipewire asks for that server only, any other
+// driver for SDL.
 // The play position counts sample frames, filtered by the music clock from what the output
 // reports: the server's play time (its output latency included), or on an SDL device the
 // frames handed over minus one buffer, interpolated between callbacks. On SDL's dummy driver
@@ -260,34 +261,34 @@ bool decode(mpg123_handle* decoder, const uint8_t* bytes, size_t size,
     }
     return true;
 }
+
+// Connects to a PipeWire server and starts the stream at once, playing silence until the
+// music starts; a stream the server refuses leaves the show silent on the steady clock.
+bool startPipewire(std::string& why) {
+    if (!pipewireOutputConnect(why)) return false;
+    state.pipewire = true;
+    state.streamFrames = 0;
+    state.streamPlaying = false;
+    state.playFrom.store(-1);
+    state.musicStreamFrame.store(-1);
+    std::string refused;
+    state.pipewireLossTold = !pipewireOutputStart(kRate, fillStream, refused);
+    if (state.pipewireLossTold)
+        std::fprintf(stderr, "%s; the show goes on without sound\n", refused.c_str());
+    return true;
+}
 }  // namespace
 
 bool musicInit() {
     state.error[0] = '\0';
     const AskedOutput asked = askedOutput();
-    std::string why;
-    if (asked.pipewire) {
-        state.pipewire = pipewireOutputConnect(why);
-        if (state.pipewire) {
-            state.pipewireLossTold = false;
-            state.streamFrames = 0;
-            state.streamPlaying = false;
-            state.playFrom.store(-1);
-            state.musicStreamFrame.store(-1);
-            std::string refused;
-            state.pipewireLossTold = !pipewireOutputStart(kRate, fillStream, refused);
-            if (state.pipewireLossTold)
-                std::fprintf(stderr, "%s; the show goes on without sound\n", refused.c_str());
-            return true;
-        }
-        if (!asked.pulse && !asked.sdl) return cannotStart(why);
-    }
+    std::string pulseWhy, pipewireWhy;
     if (asked.pulse) {
-        std::string pulseWhy;
         state.pulse = pulseOutputConnect(pulseWhy);
         if (state.pulse) return true;
-        if (!asked.sdl) return cannotStart(pulseWhy);
     }
+    if (asked.pipewire && startPipewire(pipewireWhy)) return true;
+    if (!asked.sdl) return cannotStart(asked.pulse ? pulseWhy : pipewireWhy);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(noSoundOutput());
     state.audioStarted = true;
     SDL_AudioSpec wanted = {}, obtained = {};

@@ -1,19 +1,17 @@
 # The sound server killed mid-show, on PulseAudio (through libpulse) and on PipeWire (through
-# its own protocol, the output taken by default where PipeWire answers): the player neither
+# its own protocol, SDL_AUDIODRIVER=pipewire): the player neither
 # hangs nor crashes; the picture goes on from where the music was, on the steady clock, and
 # Escape still ends it with status 0. Started again with the server gone, the player asked for
 # that server says it cannot start the sound and exits 1.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
-# show_after_loss SERVER DRIVER: plays from 20 s on SERVER with SDL_AUDIODRIVER=DRIVER (empty:
-# unset), kills the server and checks the picture goes on.
+# show_after_loss SERVER DRIVER: plays from 20 s on SERVER with SDL_AUDIODRIVER=DRIVER, kills
+# the server and checks the picture goes on.
 show_after_loss() {
     TITLES_BEFORE=$(wc -l <"$WORK/titles")
-    if [ -n "$2" ]; then export SDL_AUDIODRIVER=$2; else unset SDL_AUDIODRIVER; fi
-    "$SHOW_DIR/ostrel_windowed" --from 20000 >"$WORK/stdout" 2>"$WORK/stderr" &
+    SDL_AUDIODRIVER=$2 "$SHOW_DIR/ostrel_windowed" --from 20000 >"$WORK/stdout" 2>"$WORK/stderr" &
     SHOW_PID=$!
-    export SDL_AUDIODRIVER=dummy
     find_show_window
     wait_ms_past "$WINDOW" 21000 60
     pactl list sink-inputs >"$WORK/streams" 2>/dev/null
@@ -54,7 +52,7 @@ show_after_loss pulseaudio pulseaudio
 without_server pulseaudio "no PulseAudio or PipeWire sound server answers"
 
 start_pipewire
-show_after_loss pipewire ""
+show_after_loss pipewire pipewire
 [ "$(grep -c 'PipeWire server' "$WORK/stderr")" = 1 ] ||
     fail "pipewire: the lost server is not told on stderr in one line"
 without_server pipewire "no PipeWire server answers"
