@@ -1,7 +1,8 @@
 // The PipeWire client: a thread loop, a core connected to the server's socket and one playback
-// stream. The stream's process callback runs on PipeWire's real-time thread: it fills the buffer
-// the graph asks for, then reads the stream's time report and publishes the frames the graph
-// has taken, its delay to the device and the report's steady time (a seqlock; any thread reads).
+// stream. The stream's process callback runs on PipeWire's real-time thread: it fills the buffers
+// the graph asks for (up to 100 ms queued), then reads the stream's time report and publishes
+// the frames the graph has taken, its delay to the device and the report's steady time (a
+// seqlock; any thread reads).
 #include "platform/pipewire_output.h"
 
 #include <pipewire/pipewire.h>
