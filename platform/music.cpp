@@ -1,6 +1,8 @@
 // The music: the whole MP3 is decoded from memory with libmpg123 (gapless) into 16-bit
-// stereo frames at 44100 Hz, handed to a PulseAudio (or PipeWire) server's stream where one
-// answers and SDL_AUDIODRIVER asks for no other output, else to an SDL2 audio device.
+// stereo frames at 44100 Hz, handed to a PulseAudio server's stream where one answers
+// (PipeWire's PulseAudio service too), else to a PipeWire server's own stream, else to an SDL2
+// audio device; SDL_AUDIODRIVER=pulseaudio or pipewire asks for that server only, any other
+// driver for SDL.
 // The play position counts sample frames, filtered by the music clock from what the output
 // reports: the server's play time (its output latency included), or on an SDL device the
 // frames handed over minus one buffer, interpolated between callbacks. On SDL's dummy driver
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "platform/music_clock.h"
+#include "platform/pipewire_output.h"
 #include "platform/pulse_output.h"
 
 namespace {
@@ -32,7 +35,9 @@ constexpr int kBufferFrames = 1024;
 const char* const kUntimedDrivers[] = {"dummy", "disk"};
 
 struct {
-    bool pulse = false;            // playing through the sound server's own stream
+    bool pulse = false;            // playing through a PulseAudio server's stream
+    bool pipewire = false;         // playing through a PipeWire server's own stream
+    bool pipewireLossTold = false;
     SDL_AudioDeviceID device = 0;
     bool audioStarted = false;
     bool untimedDriver = false;
@@ -44,6 +49,13 @@ struct {
     Clock::time_point playStart;
     // Written by the audio thread only.
     int64_t nextFrame = 0;
+    // The PipeWire stream runs from musicInit on (silence before play), so the server's timing
+    // has settled when the music starts. musicPlay asks for the music from playFrom; the audio
+    // thread starts it at its next buffer and notes the stream frame it starts at.
+    int64_t streamFrames = 0;      // audio thread: frames handed to the stream so far
+    bool streamPlaying = false;    // audio thread: the music (not silence) is being handed over
+    std::atomic<int64_t> playFrom{-1};
+    std::atomic<int64_t> musicStreamFrame{-1};
     // The last callback's (frames handed over, steady time), published as a seqlock: an odd
     // sequence means a write is in progress.
     std::atomic<uint32_t> sequence{0};
@@ -83,6 +95,43 @@ void fillFrames(int16_t* samples, int64_t frames) {
     state.nextFrame += frames;
 }
 
+// Runs on the PipeWire stream's thread: silence until the music is asked for, then the music
+// from the frame asked for.
+void fillStream(int16_t* samples, int64_t frames) {
+    const int64_t from = state.playFrom.exchange(-1);
+    if (from >= 0) {
+        state.nextFrame = from;
+        state.streamPlaying = true;
+        state.musicStreamFrame.store(state.streamFrames);
+    }
+    if (state.streamPlaying) fillFrames(samples, frames);
+    else std::memset(samples, 0, frames * kChannels * sizeof(int16_t));
+    state.streamFrames += frames;
+}
+
+// The music frame heard now by the PipeWire stream's latest report; false while there is none
+// or the music has not reached the stream yet. Tells once on stderr when the server is lost.
+bool pipewireHeardFrame(int64_t now, double& heard) {
+    GraphTiming timing;
+    std::string why;
+    if (!pipewireOutputAlive(why) && !state.pipewireLossTold) {
+        state.pipewireLossTold = true;
+        std::fprintf(stderr, "%s; the show goes on without sound\n", why.c_str());
+    }
+    const int64_t musicFrom = state.musicStreamFrame.load();
+    if (musicFrom < 0 || !pipewireOutputTiming(timing)) return false;
+    heard = graphMusicFrame(timing, kRate, now, musicFrom, state.startFrame);
+    return true;
+}
+
+// The PipeWire stream plays the music from `frame` on: what it holds is dropped, and the
+// music's place in the stream is taken anew from the audio thread.
+void pipewireRestartAt(int64_t frame) {
+    state.musicStreamFrame.store(-1);
+    pipewireOutputFlush();
+    state.playFrom.store(frame);
+}
+
 // Runs on SDL's audio thread: the next frames, and how many frames the device has been given
 // so far.
 void fillAudio(void*, Uint8* stream, int length) {
@@ -118,11 +167,16 @@ int64_t framesSincePlay() {
 }
 
 int64_t playPositionFrames(int64_t aheadNs) {
-    if (state.untimedDriver || (!state.device && !state.pulse))
+    if (state.untimedDriver || (!state.device && !state.pulse && !state.pipewire))
         return state.startFrame + framesSincePlay();
     const int64_t now = nowNs();
     double heard = 0;
-    if (!state.pulse)
+    if (state.pipewire) {
+        // No more can have been heard than has played since the start.
+        if (pipewireHeardFrame(now, heard))
+            musicClockObserve(state.clock, now,
+                              std::min(heard, double(state.startFrame + framesSincePlay())));
+    } else if (!state.pulse)
         musicClockObserve(state.clock, now, double(devicePositionFrames()));
     else if (pulseOutputHeardFrames(kRate, heard))
         // No more can have been heard than has played since the start: a server's first
@@ -132,10 +186,24 @@ int64_t playPositionFrames(int64_t aheadNs) {
     return static_cast<int64_t>(musicClockFrame(state.clock, now + aheadNs));
 }
 
-bool askedForOtherOutput(bool& pulseAsked) {
+// The output SDL_AUDIODRIVER asks for: a sound server's own stream, or an SDL driver.
+struct AskedOutput {
+    bool pipewire = true, pulse = true, sdl = true;
+};
+
+AskedOutput askedOutput() {
     const char* asked = SDL_getenv("SDL_AUDIODRIVER");
-    pulseAsked = asked && std::strcmp(asked, "pulseaudio") == 0;
-    return asked && *asked && !pulseAsked;
+    AskedOutput output;
+    if (!asked || !*asked) return output;
+    output.pipewire = std::strcmp(asked, "pipewire") == 0;
+    output.pulse = std::strcmp(asked, "pulseaudio") == 0;
+    output.sdl = !output.pipewire && !output.pulse;
+    return output;
+}
+
+bool cannotStart(const std::string& why) {
+    return fail("the sound output cannot start (" + why +
+                "); with SDL_AUDIODRIVER=dummy the show plays silently");
 }
 
 // Converts decoded 16-bit frames of another rate or channel count to the output format.
@@ -193,19 +261,34 @@ bool decode(mpg123_handle* decoder, const uint8_t* bytes, size_t size,
     }
     return true;
 }
+
+// Connects to a PipeWire server and starts the stream at once, playing silence until the
+// music starts; a stream the server refuses leaves the show silent on the steady clock.
+bool startPipewire(std::string& why) {
+    if (!pipewireOutputConnect(why)) return false;
+    state.pipewire = true;
+    state.streamFrames = 0;
+    state.streamPlaying = false;
+    state.playFrom.store(-1);
+    state.musicStreamFrame.store(-1);
+    std::string refused;
+    state.pipewireLossTold = !pipewireOutputStart(kRate, fillStream, refused);
+    if (state.pipewireLossTold)
+        std::fprintf(stderr, "%s; the show goes on without sound\n", refused.c_str());
+    return true;
+}
 }  // namespace
 
 bool musicInit() {
     state.error[0] = '\0';
-    bool pulseAsked = false;
-    if (!askedForOtherOutput(pulseAsked)) {
-        std::string why;
-        state.pulse = pulseOutputConnect(why);
+    const AskedOutput asked = askedOutput();
+    std::string pulseWhy, pipewireWhy;
+    if (asked.pulse) {
+        state.pulse = pulseOutputConnect(pulseWhy);
         if (state.pulse) return true;
-        if (pulseAsked)
-            return fail("the sound output cannot start (" + why +
-                        "); with SDL_AUDIODRIVER=dummy the show plays silently");
     }
+    if (asked.pipewire && startPipewire(pipewireWhy)) return true;
+    if (!asked.sdl) return cannotStart(asked.pulse ? pulseWhy : pipewireWhy);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(noSoundOutput());
     state.audioStarted = true;
     SDL_AudioSpec wanted = {}, obtained = {};
@@ -253,9 +336,10 @@ void musicPlay(int32_t startMs) {
     state.lastPosition = state.startFrame;
     state.playStart = Clock::now();
     if (state.device) SDL_LockAudioDevice(state.device);
-    state.nextFrame = state.startFrame;
+    if (!state.pipewire) state.nextFrame = state.startFrame;
     if (state.device) SDL_UnlockAudioDevice(state.device);
     musicClockStart(state.clock, kRate, state.startFrame, nowNs());
+    if (state.pipewire) pipewireRestartAt(state.startFrame);
     std::string why;
     if (state.pulse && !pulseOutputStart(kRate, fillFrames, why))
         std::fprintf(stderr, "%s; the show goes on without sound\n", why.c_str());
@@ -273,6 +357,10 @@ void musicClose() {
     if (state.pulse) {
         pulseOutputClose();
         state.pulse = false;
+    }
+    if (state.pipewire) {
+        pipewireOutputClose();
+        state.pipewire = false;
     }
     if (state.device) {
         SDL_CloseAudioDevice(state.device);

@@ -2,6 +2,7 @@
 // it is continuous), whose slope steers the error away over half a second, within +-10% of
 // the nominal rate. A large lag (the sound stalled) holds the clock; a large lead (the sound
 // skipped ahead) is taken at once; 300 ms without observations fall back to the nominal rate.
+// A sound graph's report becomes a heard frame here too, its delay moved to the stream's rate.
 #include "platform/music_clock.h"
 
 #include <algorithm>
@@ -53,4 +54,17 @@ void musicClockObserve(MusicClock& clock, int64_t nowNs, double heardFrame) {
     } else {
         clock.slope = nominal * (1 + std::clamp(errorSeconds / kSteerSeconds, -kMostSteer, kMostSteer));
     }
+}
+
+double graphHeardFrame(const GraphTiming& timing, int rate, int64_t atNs) {
+    const double delaySeconds = double(timing.delayTicks) * timing.rateNum / timing.rateDenom;
+    const double sinceSeconds = double(atNs - timing.nowNs) * 1e-9;
+    return std::min(double(timing.takenFrames) + (sinceSeconds - delaySeconds) * rate,
+                    double(timing.handedFrames));
+}
+
+double graphMusicFrame(const GraphTiming& timing, int rate, int64_t atNs, int64_t musicStreamFrame,
+                       int64_t startFrame) {
+    const double heard = graphHeardFrame(timing, rate, atNs) - double(musicStreamFrame);
+    return double(startFrame) + std::max(0.0, heard);
 }

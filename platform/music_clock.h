@@ -20,3 +20,24 @@ void musicClockStart(MusicClock& clock, int rate, int64_t startFrame, int64_t no
 void musicClockObserve(MusicClock& clock, int64_t nowNs, double heardFrame);
 // The frame heard at steady time atNs (may lie ahead of the last observation).
 double musicClockFrame(const MusicClock& clock, int64_t atNs);
+
+// A sound graph's time report on a stream (PipeWire's): at steady time nowNs the graph has
+// taken takenFrames of the handedFrames the stream was given, and the next one it takes is
+// heard delayTicks later, a tick lasting rateNum/rateDenom seconds (the graph's rate, not the
+// stream's).
+struct GraphTiming {
+    int64_t nowNs = 0;
+    int64_t takenFrames = 0;
+    int64_t handedFrames = 0;
+    int64_t delayTicks = 0;
+    int32_t rateNum = 0;
+    int32_t rateDenom = 0;
+};
+// The stream frame (at `rate` frames a second) heard at steady time atNs by that report: the
+// graph's delay converted from its rate to the stream's, the time since the report at `rate`,
+// but never past the frames handed over (a report not followed by more runs dry there).
+double graphHeardFrame(const GraphTiming& timing, int rate, int64_t atNs);
+// The music frame heard at atNs through a stream that plays silence until the music, started
+// at music frame startFrame, reached it at stream frame musicStreamFrame: startFrame until then.
+double graphMusicFrame(const GraphTiming& timing, int rate, int64_t atNs, int64_t musicStreamFrame,
+                       int64_t startFrame);

@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libmpg123-dev libpulse-dev libmp3lame-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   libpng-dev libegl-dev libgl-dev libglu1-mesa-dev libegl-mesa0 libgl1-mesa-dri libgtest-dev
   xvfb xauth xdotool x11-utils ffmpeg
-  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus
+  libpipewire-0.3-dev pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus
 )
 ./scripts/install-packages.sh "${packages[@]}"
 

@@ -145,7 +145,7 @@ wait_sound_server() {
             head -c 17640 /dev/zero | timeout 5 pacat --raw --playback 2>/dev/null && return 0
         sleep 0.1
     done
-    fail "the sound server did not start: $(tail -5 "$WORK"/server*.log)"
+    fail "the sound server did not start: $(tail -q -n 5 "$WORK"/server*.log)"
 }
 
 start_pulseaudio() {

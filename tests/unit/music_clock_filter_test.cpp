@@ -1,6 +1,7 @@
 // The filtered music clock, fed with made-up observations of an output: it waits until the
 // sound is heard to move, follows jittery reports smoothly and never backwards, holds while the
-// sound stalls, and runs on at the nominal rate once the reports stop.
+// sound stalls, and runs on at the nominal rate once the reports stop. A sound graph's reports
+// (PipeWire's) are turned into heard frames at the stream's rate.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -99,4 +100,58 @@ TEST(MusicClockFilter, RunsOnAtTheNominalRateWhenReportsStop) {
     const int64_t later = now + 2000 * kMs;  // no observation for 2 s: the server is gone
     EXPECT_NEAR(ms(musicClockFrame(clock, later)), atLoss + 2000, 1.0);
     EXPECT_GE(musicClockFrame(clock, later + 16 * kMs), musicClockFrame(clock, later));
+}
+
+TEST(MusicClockFilter, GraphReportsBecomeFramesAtTheStreamsRate) {
+    struct Case {
+        int64_t delayTicks;
+        int32_t rateNum, rateDenom;
+        int64_t sinceReportMs;
+        double heard;  // stream frames at 44100 Hz
+    } cases[] = {
+        {0, 1, 48000, 0, 10000},           // nothing between the graph and the device
+        {1024, 1, 48000, 0, 10000 - 940.8},  // 21.33 ms of the graph's 48 kHz
+        {1024, 1, 44100, 0, 10000 - 1024},  // the graph at the stream's own rate
+        {2048, 1, 96000, 10, 10000 - 940.8 + 441},  // half a tick's length; 10 ms since
+        {3, 1, 1000, 5, 10000 - 132.3 + 220.5},  // ticks of any length
+        {0, 1, 48000, 100, 10882},  // no report for 100 ms: what was handed over, no more
+    };
+    for (const Case& c : cases) {
+        const GraphTiming timing = {5 * kMs, 10000, 10882, c.delayTicks, c.rateNum, c.rateDenom};
+        EXPECT_NEAR(graphHeardFrame(timing, kRate, (5 + c.sinceReportMs) * kMs), c.heard, 0.05)
+            << c.delayTicks << " ticks of " << c.rateNum << "/" << c.rateDenom;
+    }
+}
+
+TEST(MusicClockFilter, AYoungStreamsJumpsBeforeTheMusicAreNotSeen) {
+    // A stream playing silence from the start whose reports jump while it is young (its delay
+    // grows from nothing to 2048 ticks at 48 kHz at 300 ms, then to 4096 at 700 ms as the
+    // graph settles); the music from 10000 ms enters it at stream frame 44100 (1 s in), and the
+    // clock started then waits exactly at 10000 ms until the music is heard.
+    auto delayAt = [](double t) { return t < 300 ? 0 : t < 700 ? 2048 : 4096; };
+    auto report = [&](double t) {
+        // The graph takes the stream's frames in real time, in 10 ms cycles.
+        const double cycleMs = std::floor(t / 10) * 10;
+        const int64_t taken = int64_t(cycleMs * kRate / 1000);
+        return GraphTiming{int64_t(cycleMs * kMs), taken, taken + 882, delayAt(cycleMs), 1, 48000};
+    };
+    const int64_t musicStreamFrame = kRate;  // at 1 s
+    const int64_t startFrame = 441000;
+    for (double t = 0; t < 1000 + 85; t += 7)  // silence, and the music not yet heard
+        EXPECT_DOUBLE_EQ(graphMusicFrame(report(t), kRate, int64_t(t * kMs), musicStreamFrame,
+                                         startFrame), startFrame) << t;
+
+    MusicClock clock;
+    int64_t now = 1000 * kMs;
+    musicClockStart(clock, kRate, startFrame, now);
+    std::vector<double> readings = run(clock, now, 180, [&](double t) {
+        return ms(graphMusicFrame(report(t), kRate, int64_t(t * kMs), musicStreamFrame, startFrame));
+    });
+    expectNeverBackwards(readings);
+    EXPECT_DOUBLE_EQ(readings[3], 10000.0);  // 1067 ms: 85 ms of graph delay still to go
+    // From then on the clock is the music heard: 85.3 ms behind the stream's frames.
+    for (size_t i = 30; i < readings.size(); ++i) {
+        const double t = 1000 + (i + 1) * 16.666667;
+        EXPECT_NEAR(readings[i], 10000 + t - 1000 - 85.3, 1.0) << "at " << t << " ms";
+    }
 }
