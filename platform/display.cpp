@@ -27,7 +27,8 @@ const KeyCode kKeyCodes[] = {
     {SDLK_LCTRL, 17}, {SDLK_RCTRL, 17}, {SDLK_LALT, 18}, {SDLK_RALT, 18}, {SDLK_PAUSE, 19},
     {SDLK_CAPSLOCK, 20}, {SDLK_ESCAPE, kKeyEscape}, {SDLK_SPACE, 32}, {SDLK_PAGEUP, 33},
     {SDLK_PAGEDOWN, 34}, {SDLK_END, 35}, {SDLK_HOME, 36}, {SDLK_LEFT, 37}, {SDLK_UP, 38},
-    {SDLK_RIGHT, 39}, {SDLK_DOWN, 40}, {SDLK_INSERT, 45}, {SDLK_DELETE, 46},
+    {SDLK_RIGHT, 39}, {SDLK_DOWN, 40}, {SDLK_INSERT, 45}, {SDLK_DELETE, 46}, {SDLK_COMMA, 188},
+    {SDLK_PERIOD, 190},
 };
 constexpr int kVirtualKeyF1 = 112;
 
@@ -240,8 +241,12 @@ void displaySwap() {
 }
 
 double displayRefreshPeriodMs() {
+    // Without a window the fallback rate; the division is done in the clock's ticks, not in
+    // whole seconds (which gave 0).
     const Clock::duration period =
-        state.framePeriod.count() > 0 ? state.framePeriod : std::chrono::seconds(1) / kFallbackRefreshHz;
+        state.framePeriod.count() > 0
+            ? state.framePeriod
+            : std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / kFallbackRefreshHz;
     return std::chrono::duration<double, std::milli>(period).count();
 }
 
@@ -257,6 +262,10 @@ void displayDrawableSize(int* width, int* height) {
 void displaySetTitle(const char* text) {
     if (!state.window) return;
     SDL_SetWindowTitle(state.window, text);
+}
+
+void displayShowCursor(bool shown) {
+    if (state.window) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void displayClose() {

@@ -23,6 +23,7 @@
 #include "render/show_state.h"
 #include "scenes/pulse.h"
 #include "shell/catch_up.h"
+#include "shell/controls.h"
 #include "shell/frame_table.h"
 #include "shell/fixed_clock.h"
 #include "shell/player_options.h"
@@ -66,15 +67,19 @@ void showLoadingFrame() {
     displaySwap();
 }
 
-// The loading image fades to black over 3000 ms, then 2000 ms of black; input waits.
-void playIntro() {
+// The loading image fades to black over 3000 ms, then 2000 ms of black. The controls are not
+// armed yet, so their keys do nothing; Escape or closing the window ends the show at once
+// (false).
+bool playIntro() {
     const auto start = Clock::now();
     while (musicTime < kIntroMs) {
+        if (showPollMessages()) return false;
         drawIntroFrame(int32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
                                    Clock::now() - start)
                                    .count()));
         displaySwap();
     }
+    return true;
 }
 
 double msSince(Clock::time_point start) {
@@ -109,22 +114,30 @@ int32_t frameMusicTime(int32_t audioOffsetMs) {
 }
 
 // Draws only while the window is active (a minimised window does not spin a core); the title
-// every pass. With `stats` each drawn frame's time (the pacing wait left out) is kept.
+// every pass. A paused picture with nothing new on it is not drawn again. With `stats` each
+// drawn frame's time (the pacing wait left out) is kept.
 void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
              std::vector<ClockSample>& clock) {
     const auto showStart = Clock::now();
     for (bool done = false; !done; finishShowPass()) {
-        if ((done = showEndAsked())) continue;
+        if ((done = showPollMessages())) continue;
         if (!windowActive) {
             std::this_thread::sleep_for(kMinimisedPause);
             continue;
         }
         const auto frameStart = Clock::now();
         const int32_t t = frameMusicTime(options.audioOffsetMs);
+        const ShowFrame frame = drawControlledFrame(t);
+        if (frame == ShowFrame::Held) {
+            std::this_thread::sleep_for(kMinimisedPause);
+            continue;
+        }
+        if ((done = frame == ShowFrame::Over)) continue;
+        displaySwap();
+        noteFramePresented();
+        if (controlsPaused()) continue;
         if (options.stats)
             clock.push_back({std::chrono::duration<double, std::milli>(frameStart - showStart).count(), t});
-        done = drawShowFrame(t);
-        displaySwap();
         if (options.stats)
             stats.push_back({timelineWindow(t), msSince(frameStart) - displayLastSwapWaitMs(),
                              timelineWindow(t) == kPulseWindow && pulseBlurred(t)});
@@ -181,10 +194,12 @@ int main(int argc, char** argv) {
     initShowParticles();
 
     const int32_t from = std::max(options.from, 0);
-    if (options.from < 0) {
-        playIntro();
-        displaySwap();
+    if (options.from < 0 && !playIntro()) {
+        killGLWindow();
+        musicClose();
+        return 0;
     }
+    if (options.from < 0) displaySwap();
     startShowClock();
     if (options.from >= 0 && !catchUp(from, options.stats)) {
         killGLWindow();
@@ -197,6 +212,7 @@ int main(int argc, char** argv) {
     std::vector<FrameSample> stats;
     std::vector<ClockSample> clock;
     const auto showStart = Clock::now();
+    controlsArm(true);
     runShow(options, stats, clock);
     killGLWindow();
     // The sound plays to the very end, but stops before the process frees the decoded track
@@ -205,6 +221,7 @@ int main(int argc, char** argv) {
     if (options.stats) {
         printFrameTable(stderr, stats, msSince(showStart) / 1000, displayRefreshPeriodMs());
         printClockSteadiness(stderr, clock);
+        printSeekDelays(stderr, seekDelaysMs());
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // Parses and checks the players' command line.
 #include "shell/player_options.h"
 
+#include "shell/controls.h"
 #include "shell/command_line.h"
 #include "shell/timeline.h"
 
@@ -35,7 +36,8 @@ std::string playerUsage(bool fullscreen) {
            ".." + std::to_string(kAudioOffsetLimitMs) + ", default 0)\n"
            "  --data DIR        data folder (default: data beside the program)\n"
            "  --stats           at exit, print per scene the frames drawn, the median and 95th\n"
-           "                    percentile frame time and the frames slower than the display\n";
+           "                    percentile frame time and the frames slower than the display\n" +
+           std::string(kControlKeysHelp);
 }
 
 std::string playerVersion(bool fullscreen) {

@@ -3,15 +3,28 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/music.h"
 #include "render/overlays.h"
 #include "render/show_state.h"
+#include "shell/catch_up.h"
+#include "shell/controls.h"
+#include "shell/seek_bar.h"
 #include "shell/timeline.h"
 #include "shell/title.h"
 #include "shell/window.h"
 
 namespace {
 constexpr float kIntroFadePerMs = 0.00033333333f;  // black reaches full cover after 3000 ms
+
+std::vector<double> seekDelays;
+int64_t seekAskedAtMs = -1;  // the frame drawn last shows a seek asked for then, else -1
+
+// A seek's catch-up runs at the display's rate, so its frame is the one a fixed-clock run at
+// that rate draws.
+int displayFps() { return std::max(1, int(std::lround(1000 / displayRefreshPeriodMs()))); }
 }  // namespace
 
 void drawLoadingFrame() {
@@ -46,6 +59,15 @@ bool showEndAsked() {
     return windowActive && keys[kKeyEscape];
 }
 
+bool showPollMessages() {
+    WindowMessage message;
+    while (displayPollMessage(&message)) {
+        if (message.kind == WindowMessageKind::Quit) return true;
+        windowProc(message);
+    }
+    return windowActive && keys[kKeyEscape];
+}
+
 bool drawShowFrame(int32_t t) {
     musicTime = t;
     fitFrameToWindow();
@@ -59,9 +81,55 @@ void finishShowPass() {
     updateTitle(musicTime, framesPerSecond);
 }
 
-bool showPass() {
-    bool done = showEndAsked();
-    if (!done && windowActive) done = drawShowFrame(musicPositionMs());
+ShowFrame drawControlledFrame(int32_t clockT) {
+    const int64_t now = controlsNowMs();
+    const FrameControl control = controlsTakeFrame(now);
+    bool over = false;
+    seekAskedAtMs = -1;
+    switch (control.kind) {
+    case FrameKind::Hold:
+        return ShowFrame::Held;
+    case FrameKind::End:
+        return ShowFrame::Over;
+    case FrameKind::Play:
+        over = drawShowFrame(clockT);
+        break;
+    case FrameKind::Seek:
+        musicSeek(control.target);
+        catchUpTo(control.target, displayFps());
+        over = drawShowFrame(control.target);
+        seekAskedAtMs = control.askedAtMs;
+        // TODO(title): restart the title's frame-rate count here once the title offers it.
+        break;
+    case FrameKind::Step:
+        musicSeek(control.target);
+        over = drawShowFrame(control.target);
+        seekAskedAtMs = control.askedAtMs;
+        break;
+    case FrameKind::Redraw:
+        fitFrameToWindow();
+        over = drawFrame(musicTime) == 0;
+        break;
+    }
+    if (!over && controlsBarShown(now)) drawSeekBar(musicTime, controlsPaused());
+    return over ? ShowFrame::Over : ShowFrame::Drawn;
+}
+
+void noteFramePresented() {
+    if (seekAskedAtMs >= 0) seekDelays.push_back(double(controlsNowMs() - seekAskedAtMs));
+    seekAskedAtMs = -1;
+}
+
+const std::vector<double>& seekDelaysMs() { return seekDelays; }
+
+bool showPass(bool* drew) {
+    *drew = false;
+    bool done = showPollMessages();
+    if (!done && windowActive) {
+        const ShowFrame frame = drawControlledFrame(musicPositionMs());
+        done = frame == ShowFrame::Over;
+        *drew = frame == ShowFrame::Drawn;
+    }
     finishShowPass();
     return done;
 }

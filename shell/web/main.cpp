@@ -1,13 +1,16 @@
 // Web page entry: opens the canvas, shows the loading image, reads the settings and textures
 // from the packed data, hands the music to the browser to decode, then waits for a click
 // (browsers start sound only after one). The intro and the show then run one frame per
-// animation frame on the music's clock until the end or Escape.
+// animation frame on the music's clock until the end or Escape, under the players' controls.
+// With #t=MS (or #t=M:SS) the show starts at that music time after the click, without the
+// intro.
 // With ?at=MS in the address the page draws the show on a fixed 30 fps clock from the start of
 // MS's window up to MS, without sound, then holds that frame, as the offline renderer does.
 #include <emscripten.h>
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,8 @@
 #include "platform/web/music_ready.h"
 #include "render/overlays.h"
 #include "render/show_state.h"
+#include "shell/catch_up.h"
+#include "shell/controls.h"
 #include "shell/fixed_clock.h"
 #include "shell/show_loop.h"
 #include "shell/startup.h"
@@ -39,6 +44,8 @@ struct {
     double introStart = 0;
     std::vector<int32_t> fixedTimes;
     size_t fixedNext = 0;
+    int32_t startAt = -1;  // #t= in the address, else -1
+    bool shownPaused = false;
 } page;
 
 // -1 without ?at=, -2 when its value is not a whole number of ms.
@@ -47,6 +54,22 @@ EM_JS(int, pageFixedClockMs, (), {
     if (at === null) return -1;
     if (!/^[0-9]{1,9}$/.test(at)) return -2;
     return Number(at);
+});
+// The start link's music time in ms: -1 without #t=, -2 when it is no time of the show
+// (MS, or M:SS with up to three decimals).
+EM_JS(int, pageStartLinkMs, (int showEndMs), {
+    const hash = location.hash;
+    if (!hash.startsWith("#t=")) return -1;
+    const text = decodeURIComponent(hash.slice(3));
+    let ms = -2;
+    let parts;
+    if (/^[0-9]{1,6}$/.test(text)) ms = Number(text);
+    else if ((parts = /^([0-9]{1,2}):([0-5][0-9](\.[0-9]{1,3})?)$/.exec(text)))
+        ms = Math.round((Number(parts[1]) * 60 + Number(parts[2])) * 1000);
+    return ms >= 0 && ms < showEndMs ? ms : -2;
+});
+EM_JS(void, pageShowPaused, (int paused), {
+    document.body.dataset.state = paused ? "paused" : "playing";
 });
 EM_JS(int, pageStartClicked, (), { return Module.startClicked ? 1 : 0; });
 EM_JS(void, pageReadyToStart, (), { if (Module.readyToStart) Module.readyToStart(); });
@@ -68,8 +91,29 @@ void fail(const std::string& text) {
     stop(Stage::Stopped);
 }
 
+// Escape during the loading image or the intro stops the page; the controls are not armed
+// yet, so their keys do nothing there.
+bool endAskedBeforeShow() {
+    if (!showPollMessages()) return false;
+    musicClose();
+    stop(Stage::Stopped);
+    pageStopped(0);
+    return true;
+}
+
+// The show starts at the start link's time: its state caught up unseen, the music from there.
+void startAtLink() {
+    startShowClock();
+    catchUpTo(page.startAt, int(std::lround(1000 / displayRefreshPeriodMs())));
+    musicTime = page.startAt;
+    musicPlay(page.startAt);
+    controlsArm(true);
+    page.stage = Stage::Show;
+}
+
 // Loading: the loading image stays up until the music is decoded and the page was clicked.
 void stepLoading() {
+    if (endAskedBeforeShow()) return;
     drawLoadingFrame();
     displaySwap();
     pageFirstFrame();
@@ -79,22 +123,25 @@ void stepLoading() {
     if (ready == MusicReady::Decoding) return;
     pageReadyToStart();
     if (!pageStartClicked()) return;
+    if (page.startAt >= 0) return startAtLink();
     page.introStart = emscripten_get_now();
     page.stage = Stage::Intro;
 }
 
 void stepIntro() {
+    if (endAskedBeforeShow()) return;
     drawIntroFrame(int32_t(emscripten_get_now() - page.introStart));
     if (musicTime < kIntroMs) return;
     displaySwap();
     startShowClock();
     musicPlay();
+    controlsArm(true);
     page.stage = Stage::Show;
 }
 
 void stepShow() {
-    const bool drew = windowActive;
-    if (showPass()) {
+    bool drew = false;
+    if (showPass(&drew)) {
         const bool atEnd = !keys[kKeyEscape];
         musicClose();
         stop(Stage::Stopped);
@@ -102,6 +149,11 @@ void stepShow() {
         return;
     }
     if (drew) displaySwap();
+    if (drew) noteFramePresented();
+    if (controlsPaused() != page.shownPaused) {
+        page.shownPaused = controlsPaused();
+        pageShowPaused(page.shownPaused);
+    }
 }
 
 // Frame-stepped state needs every frame of the run; the page shows the last one drawn in
@@ -185,6 +237,12 @@ int main() {
     const int32_t at = pageFixedClockMs();
     if (at == -2) {
         fail("Error!\n?at= in the address must be a music time in ms (0 to 999999999)");
+        return 1;
+    }
+    page.startAt = pageStartLinkMs(kShowEndMs);
+    if (page.startAt == -2) {
+        fail("Error!\n#t= in the address must be a music time of the show, in ms (0 to " +
+             std::to_string(kShowEndMs - 1) + ") or as m:ss");
         return 1;
     }
     if (!(at >= 0 ? startFixedClock(at, error) : startPlayer(error))) {

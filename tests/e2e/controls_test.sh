@@ -1,0 +1,76 @@
+# The player's controls on the steady clock (--mute): paused, Right shows the frame that
+# ostrel_render --fps 60 --at T draws at the window's size once the seek bar has gone (T the
+# title's time, 5 s on); Space holds the title's music time and the picture, Space again moves
+# on; Right while playing jumps about 5 s; Escape still ends the show with status 0.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+
+# grab_rgb FILE: the top-left 640x480 of the screen (the window) as raw RGB.
+grab_rgb() {
+    ffmpeg -loglevel error -f x11grab -video_size 640x480 -i "$DISPLAY+0,0" -frames:v 1 \
+        -f rawvideo -pix_fmt rgb24 -y "$1" || fail "cannot grab the window"
+}
+# difference A B: mean absolute difference of two raw images, per byte.
+difference() {
+    cmp -l "$1" "$2" | awk '{ a = strtonum("0" $2); b = strtonum("0" $3); d = a - b
+                              s += d < 0 ? -d : d } END { printf "%.3f\n", s / 921600 }'
+}
+# wait_title_stays SECONDS: the title's music time once it has stood still for half a second.
+title_settled() {
+    local last now
+    last=$(title_ms "$WINDOW")
+    for _ in $(seq $(($1 * 4))); do
+        sleep 0.25
+        now=$(title_ms "$WINDOW")
+        [ "$now" = "$last" ] && { echo "$now"; return 0; }
+        last=$now
+    done
+    echo "$now"
+}
+
+TITLES_BEFORE=$(wc -l <"$WORK/titles")
+"$SHOW_DIR/ostrel_windowed" --from 22000 --size 640x480 --mute --stats >"$WORK/stdout" \
+    2>"$WORK/stderr" &
+SHOW_PID=$!
+find_show_window
+wait_ms_past "$WINDOW" 22300 60
+
+# Paused, Right: the frame at the new time is the offline renderer's at 60 fps.
+press "$WINDOW" space
+paused=$(title_settled 5)
+press "$WINDOW" Right
+sleep 3.2  # the bar hides 2.5 s after the last key
+target=$(title_ms "$WINDOW")
+[ "$target" = $((paused + 5000)) ] || fail "paused at $paused ms, Right went to $target ms"
+grab_rgb "$WORK/paused.rgb"
+"$BIN_DIR/ostrel_render" --data "$SHOW_DIR/data" --fps 60 --at "$target" --size 640x480 --quiet \
+    --png "$WORK/at.png" || fail "ostrel_render --at $target exited $?"
+ffmpeg -loglevel error -i "$WORK/at.png" -f rawvideo -pix_fmt rgb24 -y "$WORK/at.rgb"
+off=$(difference "$WORK/paused.rgb" "$WORK/at.rgb")
+echo "paused at $paused ms, Right: $target ms, mean difference from ostrel_render --at: $off"
+awk -v d="$off" 'BEGIN { exit !(d < 0.5) }' || fail "the frame after Right is not the show's at $target ms"
+
+# Still paused: a second later the title and the picture are the same.
+sleep 1
+grab_rgb "$WORK/later.rgb"
+[ "$(title_ms "$WINDOW")" = "$target" ] || fail "the title moved while paused: $(title_of "$WINDOW")"
+cmp -s "$WORK/paused.rgb" "$WORK/later.rgb" || fail "the picture changed while paused"
+
+# Space again: the show moves on from there.
+press "$WINDOW" space
+wait_ms_past "$WINDOW" $((target + 1000)) 10
+
+# Playing, Right jumps about 5 s.
+before=$(title_ms "$WINDOW")
+press "$WINDOW" Right
+sleep 0.5
+after=$(title_ms "$WINDOW")
+jump=$((after - before))
+echo "playing, Right: $before ms, then $after ms half a second later"
+[ "$jump" -ge 5000 ] && [ "$jump" -le 6500 ] || fail "Right while playing moved $jump ms"
+
+press "$WINDOW" Escape
+wait_exit 10
+[ "$STATUS" = 0 ] || fail "Escape ended the show with status $STATUS"
+grep -h "^seeks:" "$WORK/stderr"
+echo "ok"
