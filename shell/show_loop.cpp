@@ -59,11 +59,13 @@ bool showEndAsked() {
     return windowActive && keys[kKeyEscape];
 }
 
+// Escape is looked at after each message: its press and release may come in one drain.
 bool showPollMessages() {
     WindowMessage message;
     while (displayPollMessage(&message)) {
         if (message.kind == WindowMessageKind::Quit) return true;
         windowProc(message);
+        if (windowActive && keys[kKeyEscape]) return true;
     }
     return windowActive && keys[kKeyEscape];
 }

@@ -12,10 +12,10 @@ grab_rgb() {
 }
 # difference A B: mean absolute difference of two raw images, per byte.
 difference() {
-    cmp -l "$1" "$2" | awk '{ a = strtonum("0" $2); b = strtonum("0" $3); d = a - b
-                              s += d < 0 ? -d : d } END { printf "%.3f\n", s / 921600 }'
+    paste <(od -An -v -tu1 -w1 "$1") <(od -An -v -tu1 -w1 "$2") |
+        awk '{ d = $1 - $2; s += d < 0 ? -d : d } END { printf "%.3f\n", s / NR }'
 }
-# wait_title_stays SECONDS: the title's music time once it has stood still for half a second.
+# title_settled SECONDS: the title's music time once it has stood still for half a second.
 title_settled() {
     local last now
     last=$(title_ms "$WINDOW")
@@ -28,20 +28,21 @@ title_settled() {
     echo "$now"
 }
 
-TITLES_BEFORE=$(wc -l <"$WORK/titles")
-"$SHOW_DIR/ostrel_windowed" --from 22000 --size 640x480 --mute --stats >"$WORK/stdout" \
+TITLES_BEFORE=$(wc -l <"$WORK/titles" 2>/dev/null || echo 0)
+"$SHOW_DIR/ostrel_windowed" --from 21500 --size 640x480 --mute --stats >"$WORK/stdout" \
     2>"$WORK/stderr" &
 SHOW_PID=$!
 find_show_window
-wait_ms_past "$WINDOW" 22300 60
+wait_ms_past "$WINDOW" 21700 60
 
 # Paused, Right: the frame at the new time is the offline renderer's at 60 fps.
 press "$WINDOW" space
 paused=$(title_settled 5)
 press "$WINDOW" Right
-sleep 3.2  # the bar hides 2.5 s after the last key
-target=$(title_ms "$WINDOW")
-[ "$target" = $((paused + 5000)) ] || fail "paused at $paused ms, Right went to $target ms"
+target=$((paused + 5000))
+for _ in $(seq 300); do [ "$(title_ms "$WINDOW")" = $target ] && break; sleep 0.1; done
+[ "$(title_ms "$WINDOW")" = $target ] || fail "paused at $paused ms, Right went to $(title_ms "$WINDOW") ms"
+sleep 3  # the bar hides 2.5 s after the last key
 grab_rgb "$WORK/paused.rgb"
 "$BIN_DIR/ostrel_render" --data "$SHOW_DIR/data" --fps 60 --at "$target" --size 640x480 --quiet \
     --png "$WORK/at.png" || fail "ostrel_render --at $target exited $?"
@@ -60,14 +61,16 @@ cmp -s "$WORK/paused.rgb" "$WORK/later.rgb" || fail "the picture changed while p
 press "$WINDOW" space
 wait_ms_past "$WINDOW" $((target + 1000)) 10
 
-# Playing, Right jumps about 5 s.
+# Playing, Right jumps 5 s on from where the show was, and plays on from there.
 before=$(title_ms "$WINDOW")
+pressed=$(date +%s%N)
 press "$WINDOW" Right
-sleep 0.5
+for _ in $(seq 300); do [ "$(title_ms "$WINDOW")" -ge $((before + 5000)) ] && break; sleep 0.05; done
 after=$(title_ms "$WINDOW")
-jump=$((after - before))
-echo "playing, Right: $before ms, then $after ms half a second later"
-[ "$jump" -ge 5000 ] && [ "$jump" -le 6500 ] || fail "Right while playing moved $jump ms"
+waited=$((($(date +%s%N) - pressed) / 1000000))
+echo "playing, Right: $before ms, then $after ms $waited ms later"
+[ "$after" -ge $((before + 5000)) ] && [ "$after" -le $((before + 5500 + waited)) ] ||
+    fail "Right while playing went from $before ms to $after ms in $waited ms"
 
 press "$WINDOW" Escape
 wait_exit 10
