@@ -206,6 +206,13 @@ int main(int argc, char** argv) {
         musicClose();
         return 0;
     }
+    // Keys pressed behind the loading image do nothing: they are taken before the controls
+    // are armed (Escape and closing the window still end the show).
+    if (showPollMessages()) {
+        killGLWindow();
+        musicClose();
+        return 0;
+    }
     musicTime = from;
     musicPlay(from);
 

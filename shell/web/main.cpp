@@ -64,7 +64,7 @@ EM_JS(int, pageStartLinkMs, (int showEndMs), {
     let ms = -2;
     let parts;
     if (/^[0-9]{1,6}$/.test(text)) ms = Number(text);
-    else if ((parts = /^([0-9]{1,2}):([0-5][0-9](\.[0-9]{1,3})?)$/.exec(text)))
+    else if ((parts = /^([0-9]{1,2}):([0-5][0-9]([.][0-9]{1,3})?)$/.exec(text)))
         ms = Math.round((Number(parts[1]) * 60 + Number(parts[2])) * 1000);
     return ms >= 0 && ms < showEndMs ? ms : -2;
 });
