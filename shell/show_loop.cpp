@@ -97,8 +97,9 @@ ShowFrame drawControlledFrame(int32_t clockT) {
         over = drawShowFrame(clockT);
         break;
     case FrameKind::Seek:
-        musicSeek(control.target);
+        // The music restarts once the state is there, so its first sample meets the frame.
         catchUpTo(control.target, displayFps());
+        musicSeek(control.target);
         over = drawShowFrame(control.target);
         seekAskedAtMs = control.askedAtMs;
         // TODO(title): restart the title's frame-rate count here once the title offers it.

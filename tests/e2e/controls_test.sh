@@ -1,7 +1,8 @@
 # The player's controls on the steady clock (--mute): paused, Right shows the frame that
 # ostrel_render --fps 60 --at T draws at the window's size once the seek bar has gone (T the
 # title's time, 5 s on); Space holds the title's music time and the picture, Space again moves
-# on; Right while playing jumps about 5 s; Escape still ends the show with status 0.
+# on; a click on the bar seeks; Right while playing jumps about 5 s; Escape still ends the show
+# with status 0.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
@@ -28,7 +29,7 @@ title_settled() {
     echo "$now"
 }
 
-TITLES_BEFORE=$(wc -l <"$WORK/titles" 2>/dev/null || echo 0)
+TITLES_BEFORE=$(wc -l 2>/dev/null <"$WORK/titles" || echo 0)
 "$SHOW_DIR/ostrel_windowed" --from 21500 --size 640x480 --mute --stats >"$WORK/stdout" \
     2>"$WORK/stderr" &
 SHOW_PID=$!
@@ -56,6 +57,17 @@ sleep 1
 grab_rgb "$WORK/later.rgb"
 [ "$(title_ms "$WINDOW")" = "$target" ] || fail "the title moved while paused: $(title_of "$WINDOW")"
 cmp -s "$WORK/paused.rgb" "$WORK/later.rgb" || fail "the picture changed while paused"
+
+# Still paused, a click on the bar where 25 s lies goes there (the bar's track runs from 48 to
+# 776 of the picture's 800 units, 21 units over its bottom; one pixel here is 276 ms).
+xdotool mousemove --window "$((WINDOW))" 129 463 click 1
+for _ in $(seq 300); do
+    clicked=$(title_ms "$WINDOW")
+    [ "$clicked" -ge 24700 ] && [ "$clicked" -le 25300 ] && break
+    sleep 0.1
+done
+[ "$clicked" -ge 24700 ] && [ "$clicked" -le 25300 ] || fail "a click on the bar at 25 s went to $clicked ms"
+target=$clicked
 
 # Space again: the show moves on from there.
 press "$WINDOW" space

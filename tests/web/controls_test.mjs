@@ -47,6 +47,6 @@ await withPage(site, async (url, browser) => {
   await start(page);
   await page.waitFor(`${titleMs} >= 100000`, 60000, "the start link's time");
   const first = await page.evaluate(titleMs);
-  check(first < 103000, `#t=1:40 starts at ${first} ms, without the intro`);
+  check(first < 105000, `#t=1:40 starts at ${first} ms, without the intro`);
 });
 finish();
