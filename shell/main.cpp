@@ -206,21 +206,17 @@ int main(int argc, char** argv) {
         musicClose();
         return 0;
     }
-    // Keys pressed behind the loading image do nothing: they are taken before the controls
-    // are armed (Escape and closing the window still end the show).
-    if (showPollMessages()) {
-        killGLWindow();
-        musicClose();
-        return 0;
-    }
     musicTime = from;
     musicPlay(from);
 
     std::vector<FrameSample> stats;
     std::vector<ClockSample> clock;
     const auto showStart = Clock::now();
+    // Keys pressed behind the loading image do nothing: they are taken before the controls
+    // are armed (Escape and closing the window still end the show).
+    const bool endedBeforeShow = showPollMessages();
     controlsArm(true);
-    runShow(options, stats, clock);
+    if (!endedBeforeShow) runShow(options, stats, clock);
     killGLWindow();
     // The sound plays to the very end, but stops before the process frees the decoded track
     // the audio thread reads.

@@ -102,7 +102,8 @@ ShowFrame drawControlledFrame(int32_t clockT) {
         musicSeek(control.target);
         over = drawShowFrame(control.target);
         seekAskedAtMs = control.askedAtMs;
-        // TODO(title): restart the title's frame-rate count here once the title offers it.
+        // TODO(title): call restartFrameRate(control.target) here once show_loop offers it, so
+        // the title's frame rate counts from the seek.
         break;
     case FrameKind::Step:
         musicSeek(control.target);
