@@ -32,7 +32,11 @@ measure() {
     wait_ms_past "$WINDOW" 3000 30
     case "${4:-}" in
     pause) press "$WINDOW" space; sleep 1; press "$WINDOW" space; sleep 3 ;;
-    seek) wait_ms_past "$WINDOW" 9000 30; press "$WINDOW" Left; sleep 3 ;;
+    seek)
+        wait_ms_past "$WINDOW" 9000 30
+        press "$WINDOW" Left
+        for _ in $(seq 100); do [ "$(title_ms "$WINDOW")" -lt 9000 ] && break; sleep 0.1; done
+        sleep 3 ;;
     esac
     "$BIN_DIR/ostrel_av_probe" "$WINDOW" 12 show.monitor >"$WORK/probe" ||
         fail "$1: no beat measured: $(cat "$WORK/probe")"
