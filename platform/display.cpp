@@ -135,6 +135,7 @@ bool translateWindowEvent(const SDL_WindowEvent& event, WindowMessage* message) 
         *message = {WindowMessageKind::Activate, 0, true};
         return true;
     case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_EXPOSED:  // uncovered: a held picture needs drawing again
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
         *message = {WindowMessageKind::Activate, 0, minimized};

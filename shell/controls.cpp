@@ -136,6 +136,9 @@ void controlsMessage(const WindowMessage& message, int64_t nowMs) {
     case WindowMessageKind::MouseUp:
         controls.dragging = false;
         break;
+    case WindowMessageKind::Activate:
+        controls.redraw = true;  // a paused picture is drawn again where the window shows again
+        break;
     default:
         break;
     }

@@ -39,7 +39,8 @@ int64_t controlsNowMs();
 // Controls act from the show's first frame on; before (the loading image, the intro, a
 // --from catch-up) their keys and the mouse are ignored.
 void controlsArm(bool armed);
-// Records what a key or mouse message asks for; other messages are ignored.
+// Records what a key or mouse message asks for; a window shown again (Activate) has a paused
+// picture drawn again; other messages are ignored.
 void controlsMessage(const WindowMessage& message, int64_t nowMs);
 bool controlsPaused();
 // Whether the bar is up at nowMs; shows or hides the pointer with it.

@@ -38,6 +38,7 @@ void windowProc(const WindowMessage& message) {
     case WindowMessageKind::Activate:
         // Only minimising stops drawing; a window that merely loses the focus keeps drawing.
         windowActive = message.minimized ? 0 : 1;
+        controlsMessage(message, controlsNowMs());
         break;
     case WindowMessageKind::Close:
         musicClose();
