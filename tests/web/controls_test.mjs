@@ -1,6 +1,7 @@
 // The page's controls as a person uses them, through the DevTools protocol: Space pauses (the
 // page says so, the title's music time and the picture hold), Right while paused goes 5 s on,
-// Space again plays on; a start link #t=M:SS starts there after the click, without the intro.
+// a click on the seek bar goes where it points, Space again plays on; a start link #t=M:SS
+// starts there after the click, without the intro.
 import { openPage } from "./browser.mjs";
 import { check, finish, options, withPage } from "./harness.mjs";
 
@@ -38,8 +39,15 @@ await withPage(site, async (url, browser) => {
   await page.waitFor(`${titleMs} === ${held + 5000}`, 30000, "Right to go 5 s on while paused");
   check(await page.evaluate("document.body.dataset.state") === "paused", "Right keeps the pause");
 
+  // A click on the seek bar where 25 s lies (its track spans 48..776 of the picture's 800
+  // units, 21 units over its bottom; one pixel is 276 ms here).
+  for (const type of ["mouseMoved", "mousePressed", "mouseReleased"])
+    await page.send("Input.dispatchMouseEvent", { type, x: 129, y: 463, button: "left", clickCount: 1 });
+  await page.waitFor(`Math.abs(${titleMs} - 25000) < 300`, 30000, "a click on the bar to go to 25 s");
+  const clicked = await page.evaluate(titleMs);
+
   await press(page, "Space");
-  await page.waitFor(`${titleMs} > ${held + 6000}`, 10000, "Space to play on from there");
+  await page.waitFor(`${titleMs} > ${clicked + 1000}`, 10000, "Space to play on from there");
   check(await page.evaluate("document.body.dataset.state") === "playing", "the page says playing");
   await page.close();
 
