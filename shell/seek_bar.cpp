@@ -31,14 +31,14 @@ void quad(float left, float bottom, float right, float top) {
     glVertex2f(right, bottom);
 }
 
-// Each window's segment, the played part of it in the show's pale amber, the rest grey.
+// Each window's segment: the played part in the plates' amber, the rest in their cyan.
 void drawTrack(int32_t t) {
     const float position = trackX(t);
     for (int window = 0; window < 9; ++window) {
         const float left = trackX(timelineWindowStart(window)) + (window > 0 ? kWindowGap / 2 : 0);
         const float right = (window < 8 ? trackX(timelineWindowStart(window + 1)) : kTrackRight) -
                             (window < 8 ? kWindowGap / 2 : 0);
-        glColor4f(0.55f, 0.55f, 0.6f, 0.55f);
+        glColor4f(0.35f, 0.75f, 0.85f, 0.45f);
         quad(std::max(left, position), kTrackBottom, right, kTrackTop);
         if (position <= left) continue;
         glColor4f(1.0f, 0.82f, 0.5f, 0.9f);
