@@ -1,8 +1,8 @@
 // The program's window on SDL2: an OpenGL 2.1 compatibility context (24-bit depth, double
 // buffered), SDL events translated to WindowMessage one at a time, the title, paced buffer
-// swaps and the error box. The window is resizable; fullscreen covers the desktop at its own
-// resolution (no mode switch). The show draws natively at the drawable's size, which the
-// caller reads every frame.
+// swaps and the error box. The window is resizable; fullscreen, at start or toggled, covers
+// the desktop at its own resolution (no mode switch). The show draws natively at the
+// drawable's size, which the caller reads every frame.
 #include "platform/display.h"
 
 #include <SDL.h>
@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 namespace {
@@ -37,9 +38,12 @@ struct {
     SDL_GLContext context = nullptr;
     bool videoStarted = false;
     bool fullscreen = false;
+    int cursorAsked = -1;          // displayShowCursor's last word: 1 shown, 0 hidden, -1 none
     bool closeDelivered = false;   // the close button and the quit event it causes give one Close
     bool quitPending = false;
     int width = 0, height = 0;     // the window's size when it opens (points)
+    SDL_Rect windowed{};           // the window's place and size before it went fullscreen
+    bool windowedKnown = false;    // false while it has only ever been fullscreen
     // Timer pacing where the driver refuses a swap interval.
     bool paced = false;
     Clock::duration framePeriod{};
@@ -95,6 +99,66 @@ bool onInvisibleDriver() {
     for (const char* invisible : kInvisibleVideoDrivers)
         if (SDL_strcmp(driver, invisible) == 0) return true;
     return false;
+}
+
+// The display the environment names for SDL's drivers: Wayland's socket or X's display.
+struct NamedDisplay { const char* variable; const char* value; const char* driver; };
+
+bool namedDisplay(NamedDisplay* named) {
+    for (NamedDisplay candidate : {NamedDisplay{"WAYLAND_DISPLAY", nullptr, "wayland"},
+                                   NamedDisplay{"DISPLAY", nullptr, "x11"}}) {
+        candidate.value = SDL_getenv(candidate.variable);
+        if (candidate.value && *candidate.value) {
+            *named = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+// SDL's video started on a driver that shows something. SDL passes silently over a driver that
+// cannot connect and settles on an invisible one; where a display is named, that is taken for
+// a refused connection (a busy display server can refuse one now and then) and tried again a
+// few times, a little later each time. What failed is kept for displayError, with SDL's own
+// word on the named display's driver.
+bool startVideo() {
+    constexpr int kAttempts = 5;
+    constexpr std::chrono::milliseconds kFirstPause{100};
+    NamedDisplay named{};
+    const bool displayNamed = namedDisplay(&named);
+    const Clock::time_point start = Clock::now();
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL's video");
+        state.videoStarted = true;
+        if (!onInvisibleDriver()) {
+            if (attempt > 1)
+                std::fprintf(stderr, "display: %s=%s answered on try %d of %d\n", named.variable,
+                             named.value, attempt, kAttempts);
+            return true;
+        }
+        if (!displayNamed) {
+            SDL_SetError("no display (DISPLAY or WAYLAND_DISPLAY is not set)");
+            return fail("cannot reach a display");
+        }
+        const std::string fallback = SDL_GetCurrentVideoDriver();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        state.videoStarted = false;
+        if (attempt == kAttempts) {
+            // Asked for by name, the driver says why it cannot start.
+            const bool started = SDL_VideoInit(named.driver) == 0;
+            const std::string why = started ? "it started only when asked by name" : SDL_GetError();
+            if (started) SDL_VideoQuit();
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            std::snprintf(state.error, sizeof state.error,
+                          "cannot reach the display %s=%s: SDL's %s video driver could not "
+                          "connect to it (SDL: %s), %d tries over %.1f s; SDL fell back to its "
+                          "invisible '%s' driver",
+                          named.variable, named.value, named.driver, why.c_str(), kAttempts,
+                          seconds, fallback.c_str());
+            return false;
+        }
+        std::this_thread::sleep_for(kFirstPause * attempt);
+    }
 }
 
 // Windowed: the asked size at the top left, resizable. Fullscreen: borderless over the whole
@@ -194,12 +258,7 @@ bool translateEvent(const SDL_Event& event, WindowMessage* message) {
 
 bool displayOpen(const char* title, int width, int height, bool fullscreen) {
     state.error[0] = '\0';
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot reach a display");
-    state.videoStarted = true;
-    if (onInvisibleDriver()) {
-        SDL_SetError("no display (DISPLAY or WAYLAND_DISPLAY is not set)");
-        return fail("cannot reach a display");
-    }
+    if (!startVideo()) return false;
     state.width = width;
     state.height = height;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
@@ -266,7 +325,46 @@ void displaySetTitle(const char* text) {
 }
 
 void displayShowCursor(bool shown) {
+    state.cursorAsked = shown ? 1 : 0;
     if (state.window) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void displaySetFullscreen(bool fullscreen) {
+    if (!state.window || fullscreen == state.fullscreen) return;
+    SDL_Window* window = state.window;
+    if (fullscreen) {
+        SDL_GetWindowPosition(window, &state.windowed.x, &state.windowed.y);
+        SDL_GetWindowSize(window, &state.windowed.w, &state.windowed.h);
+        state.windowedKnown = true;
+        // Laid over the display by hand, borderless (all there is without a window manager),
+        // then flagged the desktop's fullscreen for a window manager, where there is one.
+        const int display = SDL_GetWindowDisplayIndex(window);
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return;
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowResizable(window, SDL_TRUE);
+        if (!state.windowedKnown)
+            state.windowed = {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED),
+                              state.width, state.height};
+        SDL_SetWindowSize(window, state.windowed.w, state.windowed.h);
+        SDL_SetWindowPosition(window, state.windowed.x, state.windowed.y);
+    }
+    state.fullscreen = fullscreen;
+    // Once the pointer was asked for (the show's controls), that holds through the switch.
+    const bool cursor = state.cursorAsked >= 0 ? state.cursorAsked == 1 : !fullscreen;
+    SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool displayIsFullscreen() { return state.fullscreen; }
+
+void displayPumpMessages() {
+    if (state.window) SDL_PumpEvents();
 }
 
 void displayClose() {
@@ -285,6 +383,7 @@ void displayClose() {
         state.videoStarted = false;
     }
     state.fullscreen = false;
+    state.windowedKnown = false;
     state.paced = false;
 }
 

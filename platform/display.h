@@ -33,6 +33,14 @@ void displayDrawableSize(int* width, int* height);
 void displaySetTitle(const char* text);           // does nothing without a window
 // Shows or hides the pointer over the window (the page's canvas).
 void displayShowCursor(bool shown);
+// Switches between the desktop's fullscreen at its own resolution and a window; the window
+// gets back the size and place it had before (a program that opened fullscreen gets the size
+// it was asked to open at, centred). The GL context and everything in it stay.
+void displaySetFullscreen(bool fullscreen);
+bool displayIsFullscreen();
+// Lets the window system's pending events update the window (its size above all) without
+// taking them from the queue: for loops that draw but do not read messages yet.
+void displayPumpMessages();
 void displayClose();
 const char* displayError();                       // why displayOpen failed
 void showErrorBox(const char* caption, const char* text);  // also printed to stderr

@@ -110,6 +110,7 @@ int64_t controlsNowMs() {
 
 void controlsArm(bool armed) {
     controls.armed = armed;
+    controls.paused = false;
     controls.lastActivityMs = -kBarShownMs;
     controls.pending = KeyEffect::None;
     controls.dragging = false;

@@ -20,6 +20,7 @@ constexpr const char* kControlKeysHelp =
     "  Page Up/Down      start of the previous / next scene\n"
     "  Home              the show's start (music time 0, without the intro)\n"
     "  , .               while paused: one frame back / forward\n"
+    "  F, F11, Alt+Enter fullscreen / window (a double-click too)\n"
     "  Escape            end the show\n"
     "Moving the mouse or any of these keys shows the seek bar for 2.5 s; a click or drag on\n"
     "it seeks.\n";
@@ -37,7 +38,7 @@ KeyAction controlKeyAction(int key, int32_t t, bool paused, double framePeriodMs
 // Steady time in ms, the clock the bar's showing and hiding runs on.
 int64_t controlsNowMs();
 // Controls act from the show's first frame on; before (the loading image, the intro, a
-// --from catch-up) their keys and the mouse are ignored.
+// --from catch-up) their keys and the mouse are ignored. Arming starts unpaused.
 void controlsArm(bool armed);
 // Records what a key or mouse message asks for; a window shown again (Activate) has a paused
 // picture drawn again; other messages are ignored.

@@ -19,12 +19,14 @@
 #include "assets/packfiles.h"
 #include "platform/display.h"
 #include "platform/music.h"
+#include "render/frame.h"
 #include "render/overlays.h"
 #include "render/show_state.h"
 #include "scenes/pulse.h"
 #include "shell/catch_up.h"
 #include "shell/controls.h"
 #include "shell/frame_table.h"
+#include "shell/image_pack.h"
 #include "shell/fixed_clock.h"
 #include "shell/player_options.h"
 #include "shell/show_loop.h"
@@ -82,6 +84,8 @@ bool playIntro() {
     return true;
 }
 
+const char* programName() { return OSTREL_FULLSCREEN ? "ostrel_fullscreen" : "ostrel_windowed"; }
+
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -127,6 +131,7 @@ void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
         }
         const auto frameStart = Clock::now();
         const int32_t t = frameMusicTime(options.audioOffsetMs);
+        followImagePack(frameLayout().pictureHeight);
         const ShowFrame frame = drawControlledFrame(t);
         if (frame == ShowFrame::Held) {
             std::this_thread::sleep_for(kMinimisedPause);
@@ -148,7 +153,7 @@ void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
 // Returns -1 to go on, else the exit code: usage and version, or a bad command line (2).
 int readCommandLine(int argc, char** argv, PlayerOptions& options) {
     const bool fullscreen = OSTREL_FULLSCREEN;
-    const char* name = fullscreen ? "ostrel_fullscreen" : "ostrel_windowed";
+    const char* name = programName();
     std::string error;
     if (parsePlayerOptions(argc, argv, fullscreen, options, error) && !options.dataDir.empty()) {
         std::error_code failed;
@@ -179,18 +184,27 @@ int main(int argc, char** argv) {
 
     glDisable(GL_LIGHTING);
     setOrtho2D();
-    if (!loadLoadingImage(error)) return failStartup("Error!\nCan't load the images\n" + error);
+    // The images follow the picture's size unless a data folder was named.
+    if (options.dataDir.empty()) imagePackFollowsPicture(kSharpPackFolder);
+    if (!loadPackLoadingImage(frameLayout().pictureHeight, error))
+        return failStartup("Error!\nCan't load the images\n" + error);
     showLoadingFrame();
 
+    // The loading image is drawn again after each step, at the window's size of the moment.
     if (!loadShowSettings(error)) return failStartup(error);  // its message names the file
     if (!options.mute && !musicInit())
         return failStartup(std::string("Error!\nCan't init sound\n") + musicError());
+    showLoadingFrame();
     const std::string musicPath = dataPath(kMusicPath);
     if (!readFileBytes(musicPath, musicFile, error))
         return failStartup("Error!\nCan't find music file...\n" + error);
+    showLoadingFrame();
     if (!musicOpen(musicFile.data(), musicFile.size()))
         return failStartup("Error!\nCan't play music file...\n" + musicPath + ": " + musicError());
-    if (!loadShowTextures(error)) return failStartup("Error!\nCan't load the images\n" + error);
+    showLoadingFrame();
+    if (!loadPackShowImages(programName(), error))
+        return failStartup("Error!\nCan't load the images\n" + error);
+    showLoadingFrame();
     initShowParticles();
 
     const int32_t from = std::max(options.from, 0);

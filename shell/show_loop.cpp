@@ -28,6 +28,7 @@ int displayFps() { return std::max(1, int(std::lround(1000 / displayRefreshPerio
 }  // namespace
 
 void drawLoadingFrame() {
+    displayPumpMessages();  // a resize reaches the window's size though messages wait
     fitFrameToWindow();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
@@ -35,6 +36,7 @@ void drawLoadingFrame() {
 }
 
 void drawIntroFrame(int32_t elapsedMs) {
+    displayPumpMessages();
     fitFrameToWindow();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
@@ -126,11 +128,11 @@ void noteFramePresented() {
 
 const std::vector<double>& seekDelaysMs() { return seekDelays; }
 
-bool showPass(bool* drew) {
+bool showPass(bool* drew, int64_t aheadNs) {
     *drew = false;
     bool done = showPollMessages();
     if (!done && windowActive) {
-        const ShowFrame frame = drawControlledFrame(musicPositionMs());
+        const ShowFrame frame = drawControlledFrame(musicPositionMs(aheadNs));
         done = frame == ShowFrame::Over;
         *drew = frame == ShowFrame::Drawn;
     }

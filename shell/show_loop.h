@@ -32,7 +32,8 @@ const std::vector<double>& seekDelaysMs();
 bool showPollMessages();
 // Counts the pass and writes the title line.
 void finishShowPass();
-// One pass: the queued messages, a frame at the music's position (or what the controls ask
-// for) while the window is active, the title; `drew` tells whether there is a frame to
-// present. True once the show is over: quit, Escape or its end.
-bool showPass(bool* drew);
+// One pass: the queued messages, a frame at the music's position `aheadNs` from now (when the
+// frame will be on screen), or what the controls ask for, while the window is active; the
+// title. `drew` tells whether there is a frame to present. True once the show is over: quit,
+// Escape or its end.
+bool showPass(bool* drew, int64_t aheadNs = 0);

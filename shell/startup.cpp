@@ -79,11 +79,20 @@ bool loadShowTextures(std::string& error) {
     for (int i = 0; i < kShowImageCount; ++i) {
         uint32_t handle = 0;
         if (!loadTexture(dataPath(kShowImagePaths[i]), handle, error)) return false;
-        const TextureTarget& target = kTextureTargets[i];
-        if (target.single) *target.single = handle;
-        if (target.slot) *target.slot = uint16_t(handle);
+        setShowImageTexture(i, handle);
     }
     return true;
 }
 
 void initShowParticles() { initParticles(-75, 150, -75, 150, 75, -150, 0.5f, 80, 0.1f, 1.2f); }
+
+uint32_t showImageTexture(int i) {
+    const TextureTarget& target = kTextureTargets[i];
+    return target.single ? *target.single : *target.slot;
+}
+
+void setShowImageTexture(int i, uint32_t handle) {
+    const TextureTarget& target = kTextureTargets[i];
+    if (target.single) *target.single = handle;
+    if (target.slot) *target.slot = uint16_t(handle);
+}

@@ -7,6 +7,7 @@
 #include "render/frame.h"
 #include "render/scenedata.h"
 #include "shell/controls.h"
+#include "shell/fullscreen_toggle.h"
 
 uint8_t keys[256] = {};
 uint8_t windowActive = 1;
@@ -34,6 +35,7 @@ void fitFrameToWindow() {
 }
 
 void windowProc(const WindowMessage& message) {
+    toggleFullscreenOn(message);
     switch (message.kind) {
     case WindowMessageKind::Activate:
         // Only minimising stops drawing; a window that merely loses the focus keeps drawing.

@@ -66,6 +66,7 @@ EM_JS(void, pageShowCursor, (int shown), {
 });
 
 EM_JS(void, pageSetTitle, (const char* text), { document.title = UTF8ToString(text); });
+EM_JS(int, pageIsFullscreen, (), { return document.fullscreenElement ? 1 : 0; });
 
 EM_JS(void, pageShowError, (const char* caption, const char* text), {
     if (Module.showMessage) Module.showMessage(UTF8ToString(caption), UTF8ToString(text));
@@ -154,6 +155,14 @@ void displaySetTitle(const char* text) {
 void displayShowCursor(bool shown) {
     if (state.context) pageShowCursor(shown ? 1 : 0);
 }
+
+// The page goes fullscreen from its own key and click handlers: browsers grant it only inside
+// the user's gesture, which a message read on the next animation frame is no longer part of.
+void displaySetFullscreen(bool) {}
+
+bool displayIsFullscreen() { return pageIsFullscreen() != 0; }
+
+void displayPumpMessages() {}
 
 void displayClose() {
     if (!state.context) return;

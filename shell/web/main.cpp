@@ -1,7 +1,8 @@
 // Web page entry: opens the canvas, shows the loading image, reads the settings and textures
 // from the packed data, hands the music to the browser to decode, then waits for a click
 // (browsers start sound only after one). The intro and the show then run one frame per
-// animation frame on the music's clock until the end or Escape, under the players' controls.
+// animation frame on the music's clock until the end or Escape, under the players' controls;
+// after that the page can ask for the show again, which starts over at music time 0.
 // With #t=MS (or #t=M:SS) the show starts at that music time after the click, without the
 // intro.
 // With ?at=MS in the address the page draws the show on a fixed 30 fps clock from the start of
@@ -10,6 +11,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -35,7 +37,9 @@ namespace {
 constexpr int kFixedFps = 30;
 constexpr double kCatchUpBudgetMs = 40;  // fixed-clock frames drawn per animation frame, at most
 
-enum class Stage { Loading, Intro, Show, FixedClock, Stopped };
+// Ended: the show was stopped by Escape or played to its end; a click or Space plays it again.
+// Stopped: nothing more happens (an error, or the fixed clock's last frame held).
+enum class Stage { Loading, Intro, Show, FixedClock, Ended, Stopped };
 
 struct {
     Stage stage = Stage::Loading;
@@ -46,13 +50,15 @@ struct {
     size_t fixedNext = 0;
     int32_t startAt = -1;  // #t= in the address, else -1
     bool shownPaused = false;
+    double lastFrameMs = 0;    // when the last show frame was drawn (page clock)
+    double framePeriodMs = 0;  // the animation frames' period, smoothed
 } page;
 
-// -1 without ?at=, -2 when its value is not a whole number of ms.
-EM_JS(int, pageFixedClockMs, (), {
+// -1 without ?at=, -2 when its value is not a whole number of ms within the show.
+EM_JS(int, pageFixedClockMs, (int lastMs), {
     const at = new URLSearchParams(location.search).get("at");
     if (at === null) return -1;
-    if (!/^[0-9]{1,9}$/.test(at)) return -2;
+    if (!/^[0-9]{1,9}$/.test(at) || Number(at) > lastMs) return -2;
     return Number(at);
 });
 // The start link's music time in ms: -1 without #t=, -2 when it is no time of the show
@@ -70,6 +76,11 @@ EM_JS(int, pageStartLinkMs, (int showEndMs), {
 });
 EM_JS(void, pageShowPaused, (int paused), {
     document.body.dataset.state = paused ? "paused" : "playing";
+});
+EM_JS(int, pagePlayAgainAsked, (), {
+    const asked = Module.playAgainAsked ? 1 : 0;
+    Module.playAgainAsked = false;
+    return asked;
 });
 EM_JS(int, pageStartClicked, (), { return Module.startClicked ? 1 : 0; });
 EM_JS(void, pageReadyToStart, (), { if (Module.readyToStart) Module.readyToStart(); });
@@ -91,12 +102,12 @@ void fail(const std::string& text) {
     stop(Stage::Stopped);
 }
 
-// Escape during the loading image or the intro stops the page; the controls are not armed
-// yet, so their keys do nothing there.
-bool endAskedBeforeShow() {
+// Keys behind the loading image and during the intro are taken before the controls are
+// armed, so they do nothing there; Escape during the intro ends the show as it does later.
+bool endAskedInIntro() {
     if (!showPollMessages()) return false;
     musicClose();
-    stop(Stage::Stopped);
+    page.stage = Stage::Ended;
     pageStopped(0);
     return true;
 }
@@ -113,7 +124,7 @@ void startAtLink() {
 
 // Loading: the loading image stays up until the music is decoded and the page was clicked.
 void stepLoading() {
-    if (endAskedBeforeShow()) return;
+    showPollMessages();
     drawLoadingFrame();
     displaySwap();
     pageFirstFrame();
@@ -129,7 +140,7 @@ void stepLoading() {
 }
 
 void stepIntro() {
-    if (endAskedBeforeShow()) return;
+    if (endAskedInIntro()) return;
     drawIntroFrame(int32_t(emscripten_get_now() - page.introStart));
     if (musicTime < kIntroMs) return;
     displaySwap();
@@ -139,12 +150,32 @@ void stepIntro() {
     page.stage = Stage::Show;
 }
 
+// When the frame drawn now will be on screen: the browser composites an animation frame's
+// drawing in a frame of its own and shows that on the display's next refresh, so the show is
+// drawn for the middle of its time on screen, 2.5 frame periods ahead (the period measured
+// and smoothed: on a busy machine frames come later and stay up longer). Measured end to end
+// in Chromium, flash minus beat onset went from about +100 ms (drawn for the moment of
+// drawing) to within about 20 ms.
+int64_t presentAheadNs() {
+    constexpr double kSmoothing = 0.1, kLongestPeriodMs = 100, kFirstPeriodMs = 1000.0 / 60;
+    constexpr double kPeriodsAhead = 2.5;
+    const double now = emscripten_get_now();
+    if (page.lastFrameMs > 0) {
+        const double period = std::min(now - page.lastFrameMs, kLongestPeriodMs);
+        page.framePeriodMs += (period - page.framePeriodMs) * kSmoothing;
+    } else {
+        page.framePeriodMs = kFirstPeriodMs;
+    }
+    page.lastFrameMs = now;
+    return int64_t(kPeriodsAhead * page.framePeriodMs * 1e6);
+}
+
 void stepShow() {
     bool drew = false;
-    if (showPass(&drew)) {
+    if (showPass(&drew, presentAheadNs())) {
         const bool atEnd = !keys[kKeyEscape];
         musicClose();
-        stop(Stage::Stopped);
+        page.stage = Stage::Ended;  // the loop keeps running, to hear the page ask again
         pageStopped(atEnd);
         return;
     }
@@ -154,6 +185,24 @@ void stepShow() {
         page.shownPaused = controlsPaused();
         pageShowPaused(page.shownPaused);
     }
+}
+
+// Ended: the last frame stays on the canvas until the page asks to play again (its click
+// handler has resumed the sound in the user's gesture); the show then starts over at music
+// time 0 with its frame-stepped state as at the first start, without the intro.
+void stepEnded() {
+    if (!pagePlayAgainAsked()) return;
+    WindowMessage stale;
+    while (displayPollMessage(&stale)) {}  // the Escape that ended it, and whatever followed
+    for (uint8_t& key : keys) key = 0;
+    resetShowState();
+    frameCount = 0;
+    page.lastFrameMs = 0;
+    startShowClock();
+    musicPlay(0);
+    controlsArm(true);
+    page.shownPaused = false;
+    page.stage = Stage::Show;
 }
 
 // Frame-stepped state needs every frame of the run; the page shows the last one drawn in
@@ -180,6 +229,7 @@ void step() {
     case Stage::Intro: stepIntro(); break;
     case Stage::Show: stepShow(); break;
     case Stage::FixedClock: stepFixedClock(); break;
+    case Stage::Ended: stepEnded(); break;
     case Stage::Stopped: break;
     }
 }
@@ -234,9 +284,10 @@ int main() {
         return 1;
     }
     updateTitle(0, 0.0f);
-    const int32_t at = pageFixedClockMs();
+    const int32_t at = pageFixedClockMs(kShowEndMs - 1);
     if (at == -2) {
-        fail("Error!\n?at= in the address must be a music time in ms (0 to 999999999)");
+        fail("Error!\n?at= in the address must be a music time in ms, a whole number from 0 to " +
+             std::to_string(kShowEndMs - 1));
         return 1;
     }
     page.startAt = pageStartLinkMs(kShowEndMs);

@@ -12,9 +12,12 @@ export const chromiumFlags = [
   "--disable-backgrounding-occluded-windows", "--mute-audio",
 ];
 
-export async function launch(extraFlags = []) {
+// `headed`: a real window on $DISPLAY with its sound on, for measuring picture against sound.
+export async function launch(extraFlags = [], { headed = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "ostrel-chromium-"));
-  const args = [...chromiumFlags, ...extraFlags, `--user-data-dir=${profile}`,
+  const flags = headed ? chromiumFlags.filter((flag) => !/^--(headless|mute-audio)/.test(flag))
+                       : chromiumFlags;
+  const args = [...flags, ...extraFlags, `--user-data-dir=${profile}`,
                 "--remote-debugging-pipe", "about:blank"];
   if (process.getuid && process.getuid() === 0) args.unshift("--no-sandbox");
   const child = spawn(process.env.CHROMIUM || "chromium", args,

@@ -1,6 +1,6 @@
 // Bad input reaches the page as a message naming the problem, never as a blank canvas: the
 // data file missing from the server, a music file no browser can decode, a fixed-clock time
-// that is not a number, no WebGL2.
+// that is not a number or lies outside the show, no WebGL2.
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -57,8 +57,12 @@ await withPage(root, async (url, browser) => {
         `undecodable music is named: ${JSON.stringify(music)}`);
 
   variant(site, root, "whole");
-  const badClock = await messageOf(browser, `${url}whole/index.html?at=soon`, "the bad ?at= message");
-  check(/\?at=/.test(badClock), `a fixed-clock time that is not a number is refused: ${JSON.stringify(badClock)}`);
+  // Not a number, past the show's last millisecond, negative: the message gives the range.
+  for (const at of ["soon", "160705", "200000", "-5"]) {
+    const badClock = await messageOf(browser, `${url}whole/index.html?at=${at}`, `the ?at=${at} message`);
+    check(/\?at=/.test(badClock) && /0 to 160704/.test(badClock),
+          `?at=${at} is refused with the show's range: ${JSON.stringify(badClock)}`);
+  }
 });
 
 await withPage(site, async (url, browser) => {

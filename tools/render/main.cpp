@@ -20,6 +20,7 @@
 #include "scenes/pulse.h"
 #include "render/show_state.h"
 #include "shell/fixed_clock.h"
+#include "shell/image_pack.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
 #include "tools/common/png_writer.h"
@@ -60,8 +61,12 @@ bool startShow(const RenderOptions& options, std::string& error) {
     }
     setFrameSize(options.width, options.height);
     setPictureViewport();
-    if (!buildSceneData(error) || !loadShowSettings(error) || !loadLoadingImage(error) ||
-        !loadShowTextures(error))
+    // Pictures taller than 600 rows take the sharper images, unless a data folder was named.
+    if (options.dataDir.empty()) imagePackFollowsPicture(programDirectory() + "/" + kSharpPackFolder);
+    const int rows = frameLayout().pictureHeight;
+    if (!buildSceneData(error) || !loadShowSettings(error) ||
+        !loadPackLoadingImage(rows, error) ||
+        !loadPackShowImages(options.quiet ? nullptr : "ostrel_render", error))
         return false;
     initShowParticles();
     setBlurPath(options.layeredBlur ? BlurPath::Layered : BlurPath::Shader);
