@@ -28,7 +28,8 @@ const KeyCode kKeyCodes[] = {
     {SDLK_LCTRL, 17}, {SDLK_RCTRL, 17}, {SDLK_LALT, 18}, {SDLK_RALT, 18}, {SDLK_PAUSE, 19},
     {SDLK_CAPSLOCK, 20}, {SDLK_ESCAPE, kKeyEscape}, {SDLK_SPACE, 32}, {SDLK_PAGEUP, 33},
     {SDLK_PAGEDOWN, 34}, {SDLK_END, 35}, {SDLK_HOME, 36}, {SDLK_LEFT, 37}, {SDLK_UP, 38},
-    {SDLK_RIGHT, 39}, {SDLK_DOWN, 40}, {SDLK_INSERT, 45}, {SDLK_DELETE, 46},
+    {SDLK_RIGHT, 39}, {SDLK_DOWN, 40}, {SDLK_INSERT, 45}, {SDLK_DELETE, 46}, {SDLK_COMMA, 188},
+    {SDLK_PERIOD, 190},
 };
 constexpr int kVirtualKeyF1 = 112;
 
@@ -37,6 +38,7 @@ struct {
     SDL_GLContext context = nullptr;
     bool videoStarted = false;
     bool fullscreen = false;
+    int cursorAsked = -1;          // displayShowCursor's last word: 1 shown, 0 hidden, -1 none
     bool closeDelivered = false;   // the close button and the quit event it causes give one Close
     bool quitPending = false;
     int width = 0, height = 0;     // the window's size when it opens (points)
@@ -197,6 +199,7 @@ bool translateWindowEvent(const SDL_WindowEvent& event, WindowMessage* message) 
         *message = {WindowMessageKind::Activate, 0, true};
         return true;
     case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_EXPOSED:  // uncovered: a held picture needs drawing again
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
         *message = {WindowMessageKind::Activate, 0, minimized};
@@ -298,8 +301,12 @@ void displaySwap() {
 }
 
 double displayRefreshPeriodMs() {
+    // Without a window the fallback rate; the division is done in the clock's ticks, not in
+    // whole seconds (which gave 0).
     const Clock::duration period =
-        state.framePeriod.count() > 0 ? state.framePeriod : std::chrono::seconds(1) / kFallbackRefreshHz;
+        state.framePeriod.count() > 0
+            ? state.framePeriod
+            : std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / kFallbackRefreshHz;
     return std::chrono::duration<double, std::milli>(period).count();
 }
 
@@ -315,6 +322,11 @@ void displayDrawableSize(int* width, int* height) {
 void displaySetTitle(const char* text) {
     if (!state.window) return;
     SDL_SetWindowTitle(state.window, text);
+}
+
+void displayShowCursor(bool shown) {
+    state.cursorAsked = shown ? 1 : 0;
+    if (state.window) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void displaySetFullscreen(bool fullscreen) {
@@ -344,7 +356,9 @@ void displaySetFullscreen(bool fullscreen) {
         SDL_SetWindowPosition(window, state.windowed.x, state.windowed.y);
     }
     state.fullscreen = fullscreen;
-    SDL_ShowCursor(fullscreen ? SDL_DISABLE : SDL_ENABLE);
+    // Once the pointer was asked for (the show's controls), that holds through the switch.
+    const bool cursor = state.cursorAsked >= 0 ? state.cursorAsked == 1 : !fullscreen;
+    SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
 }
 
 bool displayIsFullscreen() { return state.fullscreen; }

@@ -31,6 +31,8 @@ double displayLastSwapWaitMs();  // how long the last swap waited for the frame 
 // The drawable's size in pixels now (0x0 without a window); it changes when the window does.
 void displayDrawableSize(int* width, int* height);
 void displaySetTitle(const char* text);           // does nothing without a window
+// Shows or hides the pointer over the window (the page's canvas).
+void displayShowCursor(bool shown);
 // Switches between the desktop's fullscreen at its own resolution and a window; the window
 // gets back the size and place it had before (a program that opened fullscreen gets the size
 // it was asked to open at, centred). The GL context and everything in it stay.

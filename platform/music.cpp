@@ -7,7 +7,8 @@
 // reports: the server's play time (its output latency included), or on an SDL device the
 // frames handed over minus one buffer, interpolated between callbacks. On SDL's dummy driver
 // (not real time) and without any output it is a steady clock started at play. Frames become
-// ms in one place.
+// ms in one place. A pause corks the server's stream (or pauses the SDL device) and holds the
+// clock; a resume or a seek starts play afresh from its frame, as the show's start does.
 #include "platform/music.h"
 
 #include <SDL.h>
@@ -45,6 +46,7 @@ struct {
     std::vector<int16_t> samples;  // interleaved stereo, the whole track
     int64_t frameCount = 0;        // frames in samples
     bool playing = false;
+    bool paused = false;           // held by musicSetPaused; lastPosition is the held frame
     int64_t startFrame = 0;        // where play started
     Clock::time_point playStart;
     // Written by the audio thread only.
@@ -330,20 +332,62 @@ bool musicOpen(const uint8_t* bytes, size_t size) {
     return true;
 }
 
-void musicPlay(int32_t startMs) {
-    state.startFrame = int64_t(startMs) * kRate / 1000;
+namespace {
+// Play from sample frame `frame` on: the clock starts there as at the show's start, and the
+// output is handed that frame next (the server gets a new stream, so nothing of the old one is
+// heard after it).
+void playFrom(int64_t frame) {
+    if (state.pulse) pulseOutputStop();  // its thread reads nextFrame until then
+    state.startFrame = frame;
     state.playing = true;
+    state.paused = false;
     state.lastPosition = state.startFrame;
     state.playStart = Clock::now();
     if (state.device) SDL_LockAudioDevice(state.device);
     if (!state.pipewire) state.nextFrame = state.startFrame;
+    state.sequence.store(0);
+    state.handedFrames.store(0);
+    state.handedAtNs.store(0);
     if (state.device) SDL_UnlockAudioDevice(state.device);
     musicClockStart(state.clock, kRate, state.startFrame, nowNs());
-    if (state.pipewire) pipewireRestartAt(state.startFrame);
+    if (state.pipewire) {
+        pipewireOutputSetPaused(false);
+        pipewireRestartAt(state.startFrame);
+    }
     std::string why;
     if (state.pulse && !pulseOutputStart(kRate, fillFrames, why))
         std::fprintf(stderr, "%s; the show goes on without sound\n", why.c_str());
     if (state.device) SDL_PauseAudioDevice(state.device, 0);
+}
+
+int64_t msToFrames(int32_t ms) { return int64_t(ms) * kRate / 1000; }
+}  // namespace
+
+void musicPlay(int32_t startMs) { playFrom(msToFrames(startMs)); }
+
+// The clock holds at the frame it stands on when paused (lastPosition, which musicPositionMs
+// returns while nothing plays); the server holds the stream, SDL stops calling for frames.
+void musicSetPaused(bool paused) {
+    if (paused == state.paused || (!state.playing && !state.paused)) return;
+    if (paused) {
+        musicPositionMs();
+        state.playing = false;
+        state.paused = true;
+        if (state.pulse) pulseOutputSetCorked(true);
+        if (state.pipewire) pipewireOutputSetPaused(true);
+        if (state.device) SDL_PauseAudioDevice(state.device, 1);
+        return;
+    }
+    // Resuming plays on from the held frame through a fresh start, so the sync is a start's.
+    playFrom(state.lastPosition);
+}
+
+void musicSeek(int32_t startMs) {
+    if (state.paused) {
+        state.lastPosition = msToFrames(startMs);
+        return;
+    }
+    if (state.playing) playFrom(msToFrames(startMs));
 }
 
 int32_t musicPositionMs(int64_t aheadNs) {
@@ -371,6 +415,7 @@ void musicClose() {
         state.audioStarted = false;
     }
     state.playing = false;
+    state.paused = false;
     state.untimedDriver = false;
     state.samples.clear();
     state.samples.shrink_to_fit();

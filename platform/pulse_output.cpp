@@ -109,6 +109,27 @@ bool pulseOutputHeardFrames(int rate, double& frames) {
     return known;
 }
 
+void pulseOutputSetCorked(bool corked) {
+    if (!state.stream) return;
+    pa_threaded_mainloop_lock(state.loop);
+    if (pa_stream_get_state(state.stream) == PA_STREAM_READY) {
+        pa_operation* operation = pa_stream_cork(state.stream, corked ? 1 : 0, nullptr, nullptr);
+        if (operation) pa_operation_unref(operation);
+    }
+    pa_threaded_mainloop_unlock(state.loop);
+}
+
+void pulseOutputStop() {
+    if (!state.stream) return;
+    pa_threaded_mainloop_lock(state.loop);
+    pa_stream_set_write_callback(state.stream, nullptr, nullptr);
+    pa_stream_set_state_callback(state.stream, nullptr, nullptr);
+    pa_stream_disconnect(state.stream);
+    pa_stream_unref(state.stream);
+    state.stream = nullptr;
+    pa_threaded_mainloop_unlock(state.loop);
+}
+
 void pulseOutputClose() {
     if (!state.loop) return;
     pa_threaded_mainloop_stop(state.loop);

@@ -15,4 +15,8 @@ bool pulseOutputStart(int rate, PulseFill fill, std::string& error);
 // The stream's frames heard by now (interpolated by libpulse between the server's reports);
 // false while the server has reported nothing yet, or after it went away.
 bool pulseOutputHeardFrames(int rate, double& frames);
+// Corks (holds at the server, nothing more is read or heard) or uncorks the stream.
+void pulseOutputSetCorked(bool corked);
+// Drops the stream and what it holds; pulseOutputStart opens a new one, its play time from 0.
+void pulseOutputStop();
 void pulseOutputClose();

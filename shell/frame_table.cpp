@@ -69,3 +69,11 @@ void printClockSteadiness(FILE* out, const std::vector<ClockSample>& samples) {
     std::fprintf(out, "clock: frame-to-frame residual sd %.2f ms over %zu steps, %zu repeated frames\n",
                  sd, steps, repeated);
 }
+
+void printSeekDelays(FILE* out, const std::vector<double>& delaysMs) {
+    if (delaysMs.empty()) return;
+    std::vector<double> sorted = delaysMs;
+    std::sort(sorted.begin(), sorted.end());
+    std::fprintf(out, "seeks: %zu, key to frame on screen median %.0f ms, worst %.0f ms\n",
+                 sorted.size(), sorted[sorted.size() / 2], sorted.back());
+}

@@ -27,3 +27,6 @@ struct ClockSample {
 // deviation of (music step - steady step) and the frames that repeated the previous music time,
 // from the first step on (before it the picture waits for the sound to start).
 void printClockSteadiness(FILE* out, const std::vector<ClockSample>& samples);
+// The delays from a seek's key or click to its frame on screen: how many, median and worst.
+// Prints nothing without seeks.
+void printSeekDelays(FILE* out, const std::vector<double>& delaysMs);

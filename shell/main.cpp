@@ -26,6 +26,7 @@
 #include "render/show_state.h"
 #include "scenes/pulse.h"
 #include "shell/catch_up.h"
+#include "shell/controls.h"
 #include "shell/frame_table.h"
 #include "shell/image_pack.h"
 #include "shell/fixed_clock.h"
@@ -71,15 +72,19 @@ void showLoadingFrame() {
     displaySwap();
 }
 
-// The loading image fades to black over 3000 ms, then 2000 ms of black; input waits.
-void playIntro() {
+// The loading image fades to black over 3000 ms, then 2000 ms of black. The controls are not
+// armed yet, so their keys do nothing; Escape or closing the window ends the show at once
+// (false).
+bool playIntro() {
     const auto start = Clock::now();
     while (musicTime < kIntroMs) {
+        if (showPollMessages()) return false;
         drawIntroFrame(int32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
                                    Clock::now() - start)
                                    .count()));
         displaySwap();
     }
+    return true;
 }
 
 const char* programName() { return OSTREL_FULLSCREEN ? "ostrel_fullscreen" : "ostrel_windowed"; }
@@ -107,8 +112,9 @@ int32_t frameMusicTime(int32_t audioOffsetMs) {
 }
 
 // Draws only while the window is active (a minimised window does not spin a core); the title
-// every pass. Each drawn frame's time (the pacing wait left out) sets the render scale of the
-// next; with `stats` it is kept, with the scale it was drawn at.
+// every pass. A paused picture with nothing new on it is not drawn again. Each drawn frame's
+// time (the pacing wait left out) sets the render scale of the next; with `stats` it is kept,
+// with the scale it was drawn at.
 void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
              std::vector<ClockSample>& clock) {
     const auto showStart = Clock::now();
@@ -116,21 +122,28 @@ void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
     if (renderScaleNow(renderScale) < 1 || renderScale.automatic)
         if (!scaledPictureAvailable()) renderScale = RenderScale{false, 1};
     for (bool done = false; !done; finishShowPass()) {
-        if ((done = showEndAsked())) continue;
+        if ((done = showPollMessages())) continue;
         if (!windowActive) {
             std::this_thread::sleep_for(kMinimisedPause);
             continue;
         }
         const auto frameStart = Clock::now();
         const int32_t t = frameMusicTime(options.audioOffsetMs);
-        if (options.stats)
-            clock.push_back({std::chrono::duration<double, std::milli>(frameStart - showStart).count(), t});
         followImagePack(frameLayout().pictureHeight);
         const float scale = renderScaleNow(renderScale);
-        done = drawShowFrame(t, scale);
+        const ShowFrame frame = drawControlledFrame(t, scale);
+        if (frame == ShowFrame::Held) {
+            std::this_thread::sleep_for(kMinimisedPause);
+            continue;
+        }
+        if ((done = frame == ShowFrame::Over)) continue;
         displaySwap();
+        noteFramePresented();
         const double frameMs = msSince(frameStart) - displayLastSwapWaitMs();
         renderScaleFrameDone(renderScale, frameMs, displayRefreshPeriodMs());
+        if (controlsPaused()) continue;
+        if (options.stats)
+            clock.push_back({std::chrono::duration<double, std::milli>(frameStart - showStart).count(), t});
         if (options.stats)
             stats.push_back({timelineWindow(t), frameMs,
                              timelineWindow(t) == kPulseWindow && pulseBlurred(t), scale});
@@ -197,10 +210,12 @@ int main(int argc, char** argv) {
     gentleMode = options.gentle;
 
     const int32_t from = std::max(options.from, 0);
-    if (options.from < 0) {
-        playIntro();
-        displaySwap();
+    if (options.from < 0 && !playIntro()) {
+        killGLWindow();
+        musicClose();
+        return 0;
     }
+    if (options.from < 0) displaySwap();
     startShowClock();
     if (options.from >= 0) catchUp(from, options.stats);
     musicTime = from;
@@ -210,7 +225,11 @@ int main(int argc, char** argv) {
     std::vector<FrameSample> stats;
     std::vector<ClockSample> clock;
     const auto showStart = Clock::now();
-    runShow(options, stats, clock);
+    // Keys pressed behind the loading image do nothing: they are taken before the controls
+    // are armed (Escape and closing the window still end the show).
+    const bool endedBeforeShow = showPollMessages();
+    controlsArm(true);
+    if (!endedBeforeShow) runShow(options, stats, clock);
     killGLWindow();
     // The sound plays to the very end, but stops before the process frees the decoded track
     // the audio thread reads.
@@ -218,6 +237,7 @@ int main(int argc, char** argv) {
     if (options.stats) {
         printFrameTable(stderr, stats, msSince(showStart) / 1000, displayRefreshPeriodMs());
         printClockSteadiness(stderr, clock);
+        printSeekDelays(stderr, seekDelaysMs());
     }
     return 0;
 }

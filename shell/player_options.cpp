@@ -1,6 +1,7 @@
 // Parses and checks the players' command line.
 #include "shell/player_options.h"
 
+#include "shell/controls.h"
 #include "shell/command_line.h"
 #include "shell/show_time.h"
 #include "shell/timeline.h"
@@ -47,9 +48,7 @@ std::string playerUsage(bool fullscreen) {
            "  --gentle          fewer, softer full-screen flashes (under 3 a second)\n"
            "Photosensitivity warning: the show flashes rapidly; --gentle keeps it under the flash limits.\n"
            "Scenes and their start times:\n" +
-           sceneStartList("  ") +
-           "Keys:\n"
-           "  Escape            end the show\n";
+           sceneStartList("  ") + std::string(kControlKeysHelp);
 }
 
 std::string playerVersion(bool fullscreen) {

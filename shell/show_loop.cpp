@@ -3,10 +3,16 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/music.h"
 #include "render/overlays.h"
 #include "render/scaled_picture.h"
 #include "render/show_state.h"
+#include "shell/catch_up.h"
+#include "shell/controls.h"
+#include "shell/seek_bar.h"
 #include "shell/timeline.h"
 #include "shell/title.h"
 #include "shell/window.h"
@@ -14,6 +20,13 @@
 namespace {
 constexpr float kIntroFadePerMs = 0.00033333333f;  // black reaches full cover after 3000 ms
 int32_t rateStartMs = 0;  // the music time the title's frame rate counts from
+
+std::vector<double> seekDelays;
+int64_t seekAskedAtMs = -1;  // the frame drawn last shows a seek asked for then, else -1
+
+// A seek's catch-up runs at the display's rate, so its frame is the one a fixed-clock run at
+// that rate draws.
+int displayFps() { return std::max(1, int(std::lround(1000 / displayRefreshPeriodMs()))); }
 }  // namespace
 
 void drawLoadingFrame() {
@@ -56,6 +69,17 @@ bool showEndAsked() {
     return windowActive && keys[kKeyEscape];
 }
 
+// Escape is looked at after each message: its press and release may come in one drain.
+bool showPollMessages() {
+    WindowMessage message;
+    while (displayPollMessage(&message)) {
+        if (message.kind == WindowMessageKind::Quit) return true;
+        windowProc(message);
+        if (windowActive && keys[kKeyEscape]) return true;
+    }
+    return windowActive && keys[kKeyEscape];
+}
+
 bool drawShowFrame(int32_t t, float renderScale) {
     musicTime = t;
     fitFrameToWindow();
@@ -74,9 +98,58 @@ void finishShowPass() {
     updateTitle(musicTime, framesPerSecond);
 }
 
-bool showPass(int64_t aheadNs) {
-    bool done = showEndAsked();
-    if (!done && windowActive) done = drawShowFrame(musicPositionMs(aheadNs));
+ShowFrame drawControlledFrame(int32_t clockT, float renderScale) {
+    const int64_t now = controlsNowMs();
+    const FrameControl control = controlsTakeFrame(now);
+    bool over = false;
+    seekAskedAtMs = -1;
+    switch (control.kind) {
+    case FrameKind::Hold:
+        return ShowFrame::Held;
+    case FrameKind::End:
+        return ShowFrame::Over;
+    case FrameKind::Play:
+        over = drawShowFrame(clockT, renderScale);
+        break;
+    case FrameKind::Seek:
+        // The music restarts once the state is there, so its first sample meets the frame.
+        catchUpTo(control.target, displayFps());
+        musicSeek(control.target);
+        over = drawShowFrame(control.target, renderScale);
+        seekAskedAtMs = control.askedAtMs;
+        restartFrameRate(control.target);
+        break;
+    case FrameKind::Step:
+        musicSeek(control.target);
+        over = drawShowFrame(control.target, renderScale);
+        seekAskedAtMs = control.askedAtMs;
+        break;
+    case FrameKind::Redraw:
+        fitFrameToWindow();
+        beginScaledPicture(renderScale);
+        over = drawFrame(musicTime) == 0;
+        endScaledPicture();
+        break;
+    }
+    if (!over && controlsBarShown(now)) drawSeekBar(musicTime, controlsPaused());
+    return over ? ShowFrame::Over : ShowFrame::Drawn;
+}
+
+void noteFramePresented() {
+    if (seekAskedAtMs >= 0) seekDelays.push_back(double(controlsNowMs() - seekAskedAtMs));
+    seekAskedAtMs = -1;
+}
+
+const std::vector<double>& seekDelaysMs() { return seekDelays; }
+
+bool showPass(bool* drew, int64_t aheadNs) {
+    *drew = false;
+    bool done = showPollMessages();
+    if (!done && windowActive) {
+        const ShowFrame frame = drawControlledFrame(musicPositionMs(aheadNs));
+        done = frame == ShowFrame::Over;
+        *drew = frame == ShowFrame::Drawn;
+    }
     finishShowPass();
     return done;
 }

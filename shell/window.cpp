@@ -1,11 +1,12 @@
 // The window and its procedure: opening the display builds the scene data in the new context;
-// messages set the key table and the activation flag, and the close request stops the music
-// and queues the quit that ends the main loop.
+// messages set the key table and the activation flag, keys and the mouse go to the controls,
+// and the close request stops the music and queues the quit that ends the main loop.
 #include "shell/window.h"
 
 #include "platform/music.h"
 #include "render/frame.h"
 #include "render/scenedata.h"
+#include "shell/controls.h"
 #include "shell/fullscreen_toggle.h"
 
 uint8_t keys[256] = {};
@@ -39,6 +40,7 @@ void windowProc(const WindowMessage& message) {
     case WindowMessageKind::Activate:
         // Only minimising stops drawing; a window that merely loses the focus keeps drawing.
         windowActive = message.minimized ? 0 : 1;
+        controlsMessage(message, controlsNowMs());
         break;
     case WindowMessageKind::Close:
         musicClose();
@@ -48,10 +50,12 @@ void windowProc(const WindowMessage& message) {
     case WindowMessageKind::KeyUp:
         if (message.key >= 0 && message.key < 256)
             keys[message.key] = message.kind == WindowMessageKind::KeyDown ? 1 : 0;
+        controlsMessage(message, controlsNowMs());
         break;
     case WindowMessageKind::MouseMove:
     case WindowMessageKind::MouseDown:
     case WindowMessageKind::MouseUp:
+        controlsMessage(message, controlsNowMs());
         break;
     case WindowMessageKind::SystemCommand:  // screen saver and monitor power-off: swallowed
     case WindowMessageKind::Quit:           // ends the main loop before it gets here

@@ -1,7 +1,7 @@
 // The program's window in a web page: a WebGL2 context on the page's canvas (no multisampling,
-// 24-bit depth, 8 bits per channel), keys from the document as WindowMessage, the title in the
-// document's title, the canvas kept at the size it is shown at times the device pixel ratio,
-// and errors shown in the page's message box. The page presents a frame when the main-loop
+// 24-bit depth, 8 bits per channel), keys from the document and the mouse on the canvas as
+// WindowMessage, the title in the document's title, the canvas kept at the size it is shown at
+// times the device pixel ratio, and errors shown in the page's message box. The page presents a frame when the main-loop
 // callback returns, so the swap only makes the frame opaque.
 #include "platform/display.h"
 
@@ -23,13 +23,35 @@ struct {
     char error[256] = "";
 } state;
 
+// Keys the show acts on; the browser's own use of them (scrolling the page) is held back.
+const int kShowKeys[] = {kKeyEscape, 32, 33, 34, 36, 37, 39, 80, 188, 190};
+
 // Browser key codes are the classic virtual-key numbers for the keys the show knows.
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
     const int key = int(event->keyCode);
     if (key <= 0 || key >= 256) return EM_FALSE;
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
-    state.messages.push_back({down ? WindowMessageKind::KeyDown : WindowMessageKind::KeyUp, key, false});
-    return key == kKeyEscape ? EM_TRUE : EM_FALSE;
+    WindowMessage message = {down ? WindowMessageKind::KeyDown : WindowMessageKind::KeyUp, key, false};
+    message.repeat = down && event->repeat;
+    state.messages.push_back(message);
+    if (event->ctrlKey || event->altKey || event->metaKey) return EM_FALSE;
+    for (int shown : kShowKeys)
+        if (key == shown) return EM_TRUE;
+    return EM_FALSE;
+}
+
+// The pointer in the canvas's pixels (its CSS position times the device pixel ratio).
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
+    if (type != EMSCRIPTEN_EVENT_MOUSEMOVE && event->button != 0) return EM_FALSE;
+    WindowMessage message = {WindowMessageKind::MouseMove, 0, false};
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) message.kind = WindowMessageKind::MouseDown;
+    if (type == EMSCRIPTEN_EVENT_MOUSEUP) message.kind = WindowMessageKind::MouseUp;
+    const double ratio = emscripten_get_device_pixel_ratio();
+    message.x = int(std::lround(event->targetX * ratio));
+    message.y = int(std::lround(event->targetY * ratio));
+    message.clicks = message.kind == WindowMessageKind::MouseDown ? 1 : 0;
+    state.messages.push_back(message);
+    return EM_FALSE;
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
@@ -37,6 +59,11 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     return EM_FALSE;
 }
 }  // namespace
+
+EM_JS(void, pageShowCursor, (int shown), {
+    const canvas = document.getElementById("canvas");
+    if (canvas) canvas.style.cursor = shown ? "" : "none";
+});
 
 EM_JS(void, pageSetTitle, (const char* text), { document.title = UTF8ToString(text); });
 EM_JS(int, pageIsFullscreen, (), { return document.fullscreenElement ? 1 : 0; });
@@ -67,6 +94,10 @@ bool displayOpen(const char* title, int, int, bool) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, onKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibility);
+    emscripten_set_mousemove_callback(kCanvas, nullptr, EM_TRUE, onMouse);
+    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, onMouse);
+    // Released anywhere: a drag that leaves the canvas still ends.
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, onMouse);
     displaySetTitle(title);
     return true;
 }
@@ -97,6 +128,9 @@ void displaySwap() {
     if (scissor) glEnable(GL_SCISSOR_TEST);
 }
 
+// The page draws once per animation frame, whose rate the browser does not tell: 60 Hz.
+double displayRefreshPeriodMs() { return 1000.0 / 60; }
+
 void displayDrawableSize(int* width, int* height) {
     *width = *height = 0;
     if (!state.context) return;
@@ -116,6 +150,10 @@ void displayDrawableSize(int* width, int* height) {
 
 void displaySetTitle(const char* text) {
     if (state.context) pageSetTitle(text);
+}
+
+void displayShowCursor(bool shown) {
+    if (state.context) pageShowCursor(shown ? 1 : 0);
 }
 
 // The page goes fullscreen from its own key and click handlers: browsers grant it only inside

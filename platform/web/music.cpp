@@ -1,7 +1,8 @@
 // The music in a web page: the MP3 is decoded by Web Audio (decodeAudioData, which runs ahead
 // of play and finishes later: musicReady reports it) and played from an AudioBuffer. The play
 // position is the audio context's clock minus the output latency, smoothed between audio
-// blocks with the page's clock; it keeps running after the last sample.
+// blocks with the page's clock; it keeps running after the last sample. A pause stops the
+// source and holds the position; a resume or a seek starts a new source at its time.
 #include "platform/music.h"
 
 #include <emscripten.h>
@@ -48,11 +49,29 @@ EM_JS(void, audioPlay, (int startMs), {
     music.offset = startMs;
     music.source.start(music.start, startMs / 1000);
     music.last = startMs;
+    music.paused = false;
+});
+
+// Paused, the source is stopped and the position held; resuming starts a new source there.
+EM_JS(void, audioStopSource, (), {
+    const music = Module.music;
+    if (music && music.source) { try { music.source.stop(); } catch (error) {} music.source = null; }
+});
+EM_JS(void, audioHold, (int ms), {
+    const music = Module.music;
+    if (!music) return;
+    music.paused = true;
+    music.last = ms;
+});
+EM_JS(int, audioHeld, (), { return Module.music && Module.music.paused ? 1 : 0; });
+EM_JS(int, audioStarted, (), {
+    return Module.music && Module.music.start !== undefined && Module.music.source ? 1 : 0;
 });
 
 EM_JS(int, audioPositionMs, (double aheadMs), {
     const music = Module.music;
     if (!music || music.start === undefined) return 0;
+    if (music.paused) return music.last;
     const context = music.context;
     let seconds = context.currentTime;
     if (context.getOutputTimestamp) {
@@ -99,5 +118,26 @@ MusicReady musicReady() {
 
 void musicPlay(int32_t startMs) { audioPlay(startMs); }
 int32_t musicPositionMs(int64_t aheadNs) { return audioPositionMs(double(aheadNs) / 1e6); }
+
+void musicSetPaused(bool paused) {
+    if (paused == bool(audioHeld())) return;
+    if (paused) {
+        if (!audioStarted()) return;
+        const int32_t held = musicPositionMs();
+        audioStopSource();
+        audioHold(held);
+    } else {
+        audioPlay(musicPositionMs());
+    }
+}
+
+void musicSeek(int32_t startMs) {
+    if (audioHeld()) {
+        audioHold(startMs);
+    } else if (audioStarted()) {
+        audioStopSource();
+        audioPlay(startMs);
+    }
+}
 void musicClose() { audioClose(); }
 const char* musicError() { return errorText; }

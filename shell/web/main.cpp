@@ -1,8 +1,10 @@
 // Web page entry: opens the canvas, shows the loading image, reads the settings and textures
 // from the packed data, hands the music to the browser to decode, then waits for a click
 // (browsers start sound only after one). The intro and the show then run one frame per
-// animation frame on the music's clock until the end or Escape; after that the page can ask
-// for the show again, which starts over at music time 0.
+// animation frame on the music's clock until the end or Escape, under the players' controls;
+// after that the page can ask for the show again, which starts over at music time 0.
+// With #t=MS (or #t=M:SS) the show starts at that music time after the click, without the
+// intro.
 // With ?at=MS in the address the page steps the show on a fixed 30 fps clock from the start of
 // MS's window up to MS, without sound or drawing, then draws and holds the frame at MS, as the
 // offline renderer does; with &gentle as well, in gentle mode.
@@ -11,6 +13,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "render/overlays.h"
 #include "render/show_state.h"
 #include "shell/catch_up.h"
+#include "shell/controls.h"
 #include "shell/show_loop.h"
 #include "shell/startup.h"
 #include "shell/timeline.h"
@@ -43,6 +47,8 @@ struct {
     std::string musicPath;
     double introStart = 0;
     int32_t fixedAt = 0;
+    int32_t startAt = -1;  // #t= in the address, else -1
+    bool shownPaused = false;
     double lastFrameMs = 0;    // when the last show frame was drawn (page clock)
     double framePeriodMs = 0;  // the animation frames' period, smoothed
 } page;
@@ -53,6 +59,22 @@ EM_JS(int, pageFixedClockMs, (int lastMs), {
     if (at === null) return -1;
     if (!/^[0-9]{1,9}$/.test(at) || Number(at) > lastMs) return -2;
     return Number(at);
+});
+// The start link's music time in ms: -1 without #t=, -2 when it is no time of the show
+// (MS, or M:SS with up to three decimals).
+EM_JS(int, pageStartLinkMs, (int showEndMs), {
+    const hash = location.hash;
+    if (!hash.startsWith("#t=")) return -1;
+    const text = decodeURIComponent(hash.slice(3));
+    let ms = -2;
+    let parts;
+    if (/^[0-9]{1,6}$/.test(text)) ms = Number(text);
+    else if ((parts = /^([0-9]{1,2}):([0-5][0-9]([.][0-9]{1,3})?)$/.exec(text)))
+        ms = Math.round((Number(parts[1]) * 60 + Number(parts[2])) * 1000);
+    return ms >= 0 && ms < showEndMs ? ms : -2;
+});
+EM_JS(void, pageShowPaused, (int paused), {
+    document.body.dataset.state = paused ? "paused" : "playing";
 });
 EM_JS(int, pagePlayAgainAsked, (), {
     const asked = Module.playAgainAsked ? 1 : 0;
@@ -81,8 +103,30 @@ void fail(const std::string& text) {
     stop(Stage::Stopped);
 }
 
+// Keys behind the loading image and during the intro are taken before the controls are
+// armed, so they do nothing there; Escape during the intro ends the show as it does later.
+bool endAskedInIntro() {
+    if (!showPollMessages()) return false;
+    musicClose();
+    page.stage = Stage::Ended;
+    pageStopped(0);
+    return true;
+}
+
+// The show starts at the start link's time: its state caught up unseen, the music from there.
+void startAtLink() {
+    startShowClock();
+    catchUpTo(page.startAt, int(std::lround(1000 / displayRefreshPeriodMs())));
+    musicTime = page.startAt;
+    restartFrameRate(page.startAt);
+    musicPlay(page.startAt);
+    controlsArm(true);
+    page.stage = Stage::Show;
+}
+
 // Loading: the loading image stays up until the music is decoded and the page was clicked.
 void stepLoading() {
+    showPollMessages();
     drawLoadingFrame();
     displaySwap();
     pageFirstFrame();
@@ -93,16 +137,19 @@ void stepLoading() {
     pageReadyToStart();
     if (!pageStartClicked()) return;
     gentleMode = pageGentle();
+    if (page.startAt >= 0) return startAtLink();
     page.introStart = emscripten_get_now();
     page.stage = Stage::Intro;
 }
 
 void stepIntro() {
+    if (endAskedInIntro()) return;
     drawIntroFrame(int32_t(emscripten_get_now() - page.introStart));
     if (musicTime < kIntroMs) return;
     displaySwap();
     startShowClock();
     musicPlay();
+    controlsArm(true);
     page.stage = Stage::Show;
 }
 
@@ -127,8 +174,8 @@ int64_t presentAheadNs() {
 }
 
 void stepShow() {
-    const bool drew = windowActive;
-    if (showPass(presentAheadNs())) {
+    bool drew = false;
+    if (showPass(&drew, presentAheadNs())) {
         const bool atEnd = !keys[kKeyEscape];
         musicClose();
         page.stage = Stage::Ended;  // the loop keeps running, to hear the page ask again
@@ -136,6 +183,11 @@ void stepShow() {
         return;
     }
     if (drew) displaySwap();
+    if (drew) noteFramePresented();
+    if (controlsPaused() != page.shownPaused) {
+        page.shownPaused = controlsPaused();
+        pageShowPaused(page.shownPaused);
+    }
 }
 
 // Ended: the last frame stays on the canvas until the page asks to play again (its click
@@ -151,6 +203,8 @@ void stepEnded() {
     page.lastFrameMs = 0;
     startShowClock();
     musicPlay(0);
+    controlsArm(true);
+    page.shownPaused = false;
     page.stage = Stage::Show;
 }
 
@@ -231,6 +285,12 @@ int main() {
     if (at == -2) {
         fail("Error!\n?at= in the address must be a music time in ms, a whole number from 0 to " +
              std::to_string(kShowEndMs - 1));
+        return 1;
+    }
+    page.startAt = pageStartLinkMs(kShowEndMs);
+    if (page.startAt == -2) {
+        fail("Error!\n#t= in the address must be a music time of the show, in ms (0 to " +
+             std::to_string(kShowEndMs - 1) + ") or as m:ss");
         return 1;
     }
     if (!(at >= 0 ? startFixedClock(at, error) : startPlayer(error))) {

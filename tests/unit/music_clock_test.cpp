@@ -1,6 +1,7 @@
 // The music under SDL's dummy audio driver: short tones encoded with LAME decode and play;
 // empty, random, WAV and truncated data are rejected with a reason; the clock starts at 0,
-// never goes backwards, follows a steady clock and keeps going after the last sample.
+// never goes backwards, follows a steady clock and keeps going after the last sample; paused it
+// holds, and a seek restarts it at the asked time.
 #include <gtest/gtest.h>
 #include <lame/lame.h>
 
@@ -145,4 +146,51 @@ TEST_F(Music, ClockFollowsASteadyClockPastTheEnd) {
     std::printf("clock vs steady clock over %lld reads: offset %.3f ms, jitter (sd) %.3f ms\n",
                 static_cast<long long>(samples), mean,
                 std::sqrt(std::max(0.0, offsetSquares / samples - mean * mean)));
+}
+
+// Paused, the clock holds exactly (asked for now or ahead); resumed, it goes on from the held
+// time. A seek restarts it at the asked time, paused or playing, backwards too.
+TEST_F(Music, PauseHoldsTheClockAndASeekRestartsIt) {
+    const std::vector<uint8_t> track = encodeTone(0.5, 44100, 2);
+    ASSERT_TRUE(musicOpen(track.data(), track.size())) << musicError();
+    musicPlay(1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    musicSetPaused(true);
+    const int32_t held = musicPositionMs();
+    EXPECT_GE(held, 1049);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(musicPositionMs(), held);
+    EXPECT_EQ(musicPositionMs(25000000), held);
+
+    // Resumed: on from the held time at the steady clock's pace.
+    Clock::time_point start = Clock::now();
+    musicSetPaused(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    int64_t before = msSince(start);
+    int32_t position = musicPositionMs();
+    int64_t after = msSince(start);
+    EXPECT_GE(position, held + before - 1);
+    EXPECT_LE(position, held + after + 1);
+
+    // A seek back while playing restarts there.
+    start = Clock::now();
+    musicSeek(300);
+    before = msSince(start);
+    position = musicPositionMs();
+    after = msSince(start);
+    EXPECT_GE(position, 300 + before - 1);
+    EXPECT_LE(position, 300 + after + 1);
+
+    // Paused, a seek moves the held time; resuming plays on from there.
+    musicSetPaused(true);
+    musicSeek(20000);
+    EXPECT_EQ(musicPositionMs(), 20000);
+    start = Clock::now();
+    musicSetPaused(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    before = msSince(start);
+    position = musicPositionMs();
+    after = msSince(start);
+    EXPECT_GE(position, 20000 + before - 1);
+    EXPECT_LE(position, 20000 + after + 1);
 }
