@@ -1,20 +1,23 @@
 // The players' render scale: a fixed fraction of the picture's size, or chosen frame by frame
 // from the time the frames take against the display's refresh period, stepping down when
-// frames miss it and back up when the step above would fit with room to spare.
+// frames miss it and trying the step above again once they have kept it for a while.
 #pragma once
 #include <string>
 
-// The steps auto moves through, largest first.
-constexpr float kRenderScaleSteps[] = {1.0f, 0.85f, 0.7f, 0.5f, 0.35f, 0.25f};
+// The steps auto moves through, largest first; a fixed scale may go down to kRenderScaleLowest.
+constexpr float kRenderScaleSteps[] = {1.0f, 0.85f, 0.7f, 0.5f, 0.35f};
+constexpr float kRenderScaleLowest = 0.25f;
 
 struct RenderScale {
     bool automatic = true;
-    float fixed = 1;       // the scale when not automatic
-    int step = 0;          // index into kRenderScaleSteps
-    int settle = 0;        // frames still left out after a change (they resize buffers)
-    int over = 0;          // frames in a row that took longer than the period
-    int roomy = 0;         // frames in a row the step above would have drawn in time
-    float quickestLate = 0; // the quickest of the `over` frames: one slow frame is no trend
+    float fixed = 1;        // the scale when not automatic
+    int step = 0;           // index into kRenderScaleSteps
+    int settle = 0;         // frames still left out after a change (they resize buffers)
+    int over = 0;           // late frames close together (see render_scale.cpp)
+    int inTime = 0;         // frames in a row that kept the period
+    float quickestLate = 0; // the quickest of the `over` frames: it decides how far to step
+    int upWait = 0;         // frames in time wanted before the step above is tried (0: the first wait)
+    int trial = 0;          // frames left of a trial of the step above (0: no trial)
 };
 
 // "auto" or a number from 0.25 to 1 (as in 0.5 or 1); false for anything else.

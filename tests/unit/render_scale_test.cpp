@@ -34,24 +34,57 @@ TEST(RenderScale, FrameTimesMoveTheAutomaticScale) {
         {"frames in time keep full size", {{600, 10}}, 1.0f},
         {"frames exactly at the period are in time", {{600, kPeriod}}, 1.0f},
         {"one slow frame is no trend", {{50, 10}, {1, 40}, {50, 10}}, 1.0f},
-        {"late frames apart are no trend", {{1, 30}, {1, 10}, {1, 30}, {1, 10}}, 1.0f},
+        {"late frames apart are no trend", {{1, 30}, {3, 10}, {1, 30}, {3, 10}, {1, 30}}, 1.0f},
+        {"a hitch of two frames is no trend", {{50, 10}, {2, 60}, {50, 10}}, 1.0f},
         // 20 ms at 1 predicts 14.4 at 0.85 (over 80 % of the period) and 9.8 at 0.7.
-        {"two late frames step down to where they fit", {{2, 20}}, 0.7f},
-        {"the quicker of the late frames decides", {{1, 200}, {1, 20}}, 0.7f},
-        {"much too slow frames skip steps", {{2, 60}}, 0.35f},
-        {"the lowest step is the floor", {{2, 200}, {2, 200}, {2, 200}, {2, 200}}, 0.25f},
-        {"frames right after a change are left out", {{2, 20}, {2, 40}}, 0.7f},
-        {"still late after settling steps down again", {{2, 20}, {2, 0}, {2, 20}}, 0.5f},
-        // At 0.7, 5 ms predicts 7.4 ms at 0.85: room, after half a second of such frames.
-        {"half a second of room steps up one", {{2, 20}, {2, 0}, {30, 5}}, 0.85f},
-        {"less than half a second of room is not enough", {{2, 20}, {2, 0}, {29, 5}}, 0.7f},
-        {"a late frame restarts the count of roomy ones",
-         {{2, 20}, {2, 0}, {20, 5}, {1, 20}, {20, 5}}, 0.7f},
-        // 10 ms at 0.7 is in time but would take 14.7 ms at 0.85: no flicker between them.
-        {"in time without room holds the step", {{2, 20}, {600, 10}}, 0.7f},
-        {"room all the way back to full size", {{2, 60}, {400, 1}}, 1.0f},
+        {"three late frames close together step down to where they fit", {{2, 20}, {2, 10}, {1, 20}}, 0.7f},
+        {"the quickest of the late frames decides", {{1, 200}, {1, 20}, {1, 30}}, 0.7f},
+        {"much too slow frames skip steps", {{3, 60}}, 0.35f},
+        {"the lowest step is the floor", {{3, 200}, {2, 200}, {3, 200}, {2, 200}, {3, 200}}, 0.35f},
+        {"frames right after a change are left out", {{3, 20}, {2, 40}}, 0.7f},
+        {"still late after settling steps down again", {{3, 20}, {2, 0}, {3, 20}}, 0.5f},
+        {"half a second in time tries the step above", {{3, 20}, {2, 0}, {30, 5}}, 0.85f},
+        {"less than half a second is not enough", {{3, 20}, {2, 0}, {29, 5}}, 0.7f},
+        {"a late frame restarts the count of frames in time",
+         {{3, 20}, {2, 0}, {20, 5}, {1, 20}, {29, 5}}, 0.7f},
+        {"a trial late three times steps back down", {{3, 20}, {2, 0}, {30, 5}, {2, 0}, {3, 20}}, 0.7f},
+        {"after a failed trial the next one waits twice as long",
+         {{3, 20}, {2, 0}, {30, 5}, {2, 0}, {3, 20}, {2, 0}, {59, 5}}, 0.7f},
+        {"and then tries again",
+         {{3, 20}, {2, 0}, {30, 5}, {2, 0}, {3, 20}, {2, 0}, {60, 5}}, 0.85f},
+        {"trials that hold climb back to full size", {{3, 60}, {400, 1}}, 1.0f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(scaleAfter(c.runs), c.scale) << c.what;
+}
+
+// Frames whose cost is a fixed part plus a part that grows with the pixels drawn.
+TEST(RenderScale, SettlesWhereTheCostFitsWhateverItsShare) {
+    struct Case {
+        const char* what;
+        double fixedMs, fillMs;  // a frame at scale S takes fixedMs + fillMs * S * S
+        double hitchMs;          // three frames this slow at the start, as a busy moment makes
+        float settled;           // the scale the most frames are drawn at
+    };
+    const Case cases[] = {
+        {"fill-bound: down to where it fits", 2, 30, 0, 0.5f},
+        {"a hitch in a scene whose cost is not in its pixels is no reason to stay small", 12, 3, 40, 1.0f},
+        {"half fixed, half fill: the largest step in time", 10, 10, 0, 0.7f},
+    };
+    for (const Case& c : cases) {
+        RenderScale scale;
+        ASSERT_TRUE(parseRenderScale("auto", scale));
+        int late = 0, framesAtSettled = 0;
+        const int kFrames = 3600;
+        for (int i = 0; i < kFrames; ++i) {
+            const double s = renderScaleNow(scale);
+            const double ms = i < 3 && c.hitchMs > 0 ? c.hitchMs : c.fixedMs + c.fillMs * s * s;
+            late += ms > kPeriod;
+            framesAtSettled += float(s) == c.settled;
+            renderScaleFrameDone(scale, ms, kPeriod);
+        }
+        EXPECT_GT(framesAtSettled, kFrames * 9 / 10) << c.what;
+        EXPECT_LT(late, kFrames / 20) << c.what;
+    }
 }
 
 TEST(RenderScale, AFixedScaleIgnoresFrameTimes) {
