@@ -1,8 +1,8 @@
 // The PipeWire client: a thread loop, a core connected to the server's socket and one playback
-// stream. The stream's process callback runs on PipeWire's real-time thread: it fills the buffers
-// the graph asks for (up to 100 ms queued), then reads the stream's time report and publishes
-// the frames the graph has taken, its delay to the device and the report's steady time (a
-// seqlock; any thread reads).
+// stream. On the thread loop's thread a timer (and the stream's process callback) keeps 100 ms
+// of frames queued in the stream, then reads the stream's time report and publishes the frames
+// the graph has taken, its delay to the device and the report's steady time (a seqlock; any
+// thread reads). The graph takes the frames on the client's real-time data thread.
 #include "platform/pipewire_output.h"
 
 #include <pipewire/pipewire.h>
@@ -20,8 +20,10 @@ constexpr int kStride = kChannels * sizeof(int16_t);
 constexpr int kAnswerTimeoutSeconds = 2;
 constexpr double kQueuedSeconds = 0.1;  // as much as a PulseAudio stream is asked to hold
 constexpr int kBuffers = 32;
-constexpr int kBufferFrames = 8192;
-constexpr int kMostBuffersAtOnce = kBuffers;
+// Small buffers: the graph counts a buffer as taken once it starts on it, so the stream's
+// report can be ahead of the sound by up to one buffer (256 frames: under 6 ms).
+constexpr int kBufferFrames = 256;
+constexpr int64_t kTopUpNs = 10000000;  // the queue is topped up every 10 ms
 
 struct {
     pw_thread_loop* loop = nullptr;
@@ -30,19 +32,19 @@ struct {
     spa_hook coreListener;
     pw_stream* stream = nullptr;
     spa_hook streamListener;
+    spa_source* topUpTimer = nullptr;
     PipewireFill fill = nullptr;
     int64_t queueFrames = 0;
-    int64_t cycleFrames = 256;  // real-time thread: the frames the graph last asked for
     int syncSeq = -1;
     bool synced = false;
     // Set on the loop's thread when the server or the stream fails; read anywhere.
     std::atomic<bool> failed{false};
     char failure[256] = "";
     std::atomic<bool> paused{false};
-    // Real-time thread only: frames handed over in all, and since the last flush.
+    // The thread loop's thread (or its lock holder) only: frames handed over in all, and
+    // since the last flush.
     int64_t handedTotal = 0;
     int64_t handedSinceFlush = 0;
-    std::atomic<bool> flushPending{false};
     std::atomic<int64_t> flushedAtNs{0};  // reports from before a flush are stale
     // The latest time report, published as a seqlock: an odd sequence means a write.
     std::atomic<uint32_t> sequence{0};
@@ -108,10 +110,7 @@ bool fillBuffer() {
     pw_buffer* buffer = pw_stream_dequeue_buffer(state.stream);
     if (!buffer) return false;
     spa_data& data = buffer->buffer->datas[0];
-    // Buffers beyond the one the graph asks for now are given the size it last asked for: a
-    // buffer the graph takes in parts would leave frames in the stream its report does not count.
-    if (buffer->requested > 0) state.cycleFrames = int64_t(buffer->requested);
-    const int64_t frames = data.data ? std::min<int64_t>(data.maxsize / kStride, state.cycleFrames) : 0;
+    const int64_t frames = data.data ? std::min<int64_t>(data.maxsize / kStride, kBufferFrames) : 0;
     if (frames > 0) state.fill(static_cast<int16_t*>(data.data), frames);
     data.chunk->offset = 0;
     data.chunk->stride = kStride;
@@ -123,16 +122,16 @@ bool fillBuffer() {
     return frames > 0;
 }
 
-// Runs on the real-time thread: keeps kQueuedSeconds of frames queued in the stream (a late
-// wake-up of this thread on a busy machine then costs no gap in the sound), and publishes the
-// time report.
-void onProcess(void*) {
-    if (state.flushPending.exchange(false)) state.handedSinceFlush = 0;
+// Runs on the thread loop's thread, from the timer and from the stream's process callback
+// (the stream calls that only once its queue has run dry): keeps kQueuedSeconds of frames
+// queued, so the real-time thread always finds the next frames when the graph asks for them
+// (a dry queue costs the sound a whole graph cycle of silence), and publishes the time report.
+void topUp() {
+    if (!state.stream) return;
     pw_time time = {};
-    for (int i = 0; i < kMostBuffersAtOnce; ++i) {
+    for (int i = 0; i < kBuffers; ++i) {
         if (pw_stream_get_time_n(state.stream, &time, sizeof time) < 0) return;
-        if (i > 0 && int64_t(time.queued) >= state.queueFrames) break;
-        if (!fillBuffer()) break;
+        if (int64_t(time.queued) >= state.queueFrames || !fillBuffer()) break;
     }
     if (pw_stream_get_time_n(state.stream, &time, sizeof time) < 0) return;
     // A report without a rate or a time is no report; one from before a flush counts frames
@@ -144,27 +143,24 @@ void onProcess(void*) {
     publish(time, state.handedTotal - queued - int64_t(time.buffered));
 }
 
-// Once the format is settled, asks for up to kBuffers buffers of up to kBufferFrames frames
-// rather than the stream's default two small ones: with those, on a busy machine, the sound
-// ran dry between late wake-ups of this thread and the clock stepped unevenly.
-void onParamChanged(void*, uint32_t id, const spa_pod* param) {
-    if (id != SPA_PARAM_Format || !param) return;
-    uint8_t bytes[1024];
-    spa_pod_builder builder = SPA_POD_BUILDER_INIT(bytes, sizeof bytes);
-    const spa_pod* params[1] = {static_cast<const spa_pod*>(spa_pod_builder_add_object(
+void onProcess(void*) { topUp(); }
+
+void onTopUpTimer(void*, uint64_t) { topUp(); }
+
+// Up to kBuffers buffers rather than the stream's default two, so that 100 ms fit in the queue.
+const spa_pod* buffersParam(spa_pod_builder& builder) {
+    return static_cast<const spa_pod*>(spa_pod_builder_add_object(
         &builder, SPA_TYPE_OBJECT_ParamBuffers, SPA_PARAM_Buffers,
-        SPA_PARAM_BUFFERS_buffers, SPA_POD_CHOICE_RANGE_Int(kBuffers, 2, kBuffers),
+        SPA_PARAM_BUFFERS_buffers, SPA_POD_Int(kBuffers),
         SPA_PARAM_BUFFERS_blocks, SPA_POD_Int(1),
-        SPA_PARAM_BUFFERS_size, SPA_POD_CHOICE_RANGE_Int(kBufferFrames * kStride, 256 * kStride, 65536 * kStride),
-        SPA_PARAM_BUFFERS_stride, SPA_POD_Int(kStride)))};
-    pw_stream_update_params(state.stream, params, 1);
+        SPA_PARAM_BUFFERS_size, SPA_POD_CHOICE_RANGE_Int(kBufferFrames * kStride, kBufferFrames * kStride, 65536 * kStride),
+        SPA_PARAM_BUFFERS_stride, SPA_POD_Int(kStride)));
 }
 
 const pw_stream_events kStreamEvents = [] {
     pw_stream_events events = {};
     events.version = PW_VERSION_STREAM_EVENTS;
     events.state_changed = onStreamState;
-    events.param_changed = onParamChanged;
     events.process = onProcess;
     return events;
 }();
@@ -175,7 +171,11 @@ bool pipewireOutputConnect(std::string& error) {
     pw_init(nullptr, nullptr);
     state.failed.store(false);
     state.loop = pw_thread_loop_new("ostrel-sound", nullptr);
-    state.context = state.loop ? pw_context_new(pw_thread_loop_get_loop(state.loop), nullptr, 0) : nullptr;
+    // client-rt.conf, as audio clients load it: the data thread that hands the graph our frames
+    // each cycle runs at real-time priority where allowed; at normal priority, behind the
+    // renderer's threads, it missed cycles and the sound stopped for a cycle each time.
+    state.context = state.loop ? pw_context_new(pw_thread_loop_get_loop(state.loop),
+                                     pw_properties_new(PW_KEY_CONFIG_NAME, "client-rt.conf", nullptr), 0) : nullptr;
     if (!state.context || pw_thread_loop_start(state.loop) < 0) {
         error = "the PipeWire client cannot start";
         pipewireOutputClose();
@@ -227,10 +227,10 @@ bool pipewireOutputStart(int rate, PipewireFill fill, std::string& error) {
         format.position[1] = SPA_AUDIO_CHANNEL_FR;
         uint8_t bytes[1024];
         spa_pod_builder builder = SPA_POD_BUILDER_INIT(bytes, sizeof bytes);
-        const spa_pod* params[1] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &format)};
-        const auto flags = pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
-                                           PW_STREAM_FLAG_RT_PROCESS);
-        ready = pw_stream_connect(state.stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params, 1) >= 0;
+        const spa_pod* params[2] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &format),
+                                    buffersParam(builder)};
+        const auto flags = pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS);
+        ready = pw_stream_connect(state.stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params, 2) >= 0;
     }
     // Wait until the server has linked the stream (or refused it).
     while (ready && !state.failed.load()) {
@@ -242,6 +242,12 @@ bool pipewireOutputStart(int rate, PipewireFill fill, std::string& error) {
         }
     }
     if (!ready) setFailed("the PipeWire server refuses the music stream");
+    if (!state.failed.load()) {
+        pw_loop* loop = pw_thread_loop_get_loop(state.loop);
+        state.topUpTimer = pw_loop_add_timer(loop, onTopUpTimer, nullptr);
+        timespec period = {0, kTopUpNs};
+        if (state.topUpTimer) pw_loop_update_timer(loop, state.topUpTimer, &period, &period, false);
+    }
     pw_thread_loop_unlock(state.loop);
     if (state.failed.load()) {
         error = state.failure;
@@ -287,12 +293,16 @@ void pipewireOutputFlush() {
     pw_thread_loop_lock(state.loop);
     state.flushedAtNs.store(monotonicNs());
     pw_stream_flush(state.stream, false);  // returns once the real-time thread has dropped them
+    state.handedSinceFlush = 0;
     pw_thread_loop_unlock(state.loop);
-    state.flushPending.store(true);
 }
 
 void pipewireOutputClose() {
     if (state.loop) pw_thread_loop_stop(state.loop);
+    if (state.topUpTimer) {
+        pw_loop_destroy_source(pw_thread_loop_get_loop(state.loop), state.topUpTimer);
+        state.topUpTimer = nullptr;
+    }
     if (state.stream) {
         pw_stream_disconnect(state.stream);
         pw_stream_destroy(state.stream);

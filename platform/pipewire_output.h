@@ -7,7 +7,7 @@
 
 #include "platform/music_clock.h"
 
-// Fills `frames` interleaved stereo frames; runs on the stream's real-time thread.
+// Fills `frames` interleaved stereo frames; runs on the stream's own thread.
 using PipewireFill = void (*)(int16_t* samples, int64_t frames);
 
 // Connects to a PipeWire server on its own socket (never starts one); false with the reason
