@@ -167,6 +167,11 @@ start_pipewire() {
     for program in pipewire wireplumber pipewire-pulse; do
         "$program" >"$WORK/server-$program.log" 2>&1 &
         SERVER_PIDS="$SERVER_PIDS $!"
+        # The session manager and the PulseAudio service give up at once when PipeWire is not
+        # listening yet: they start once its socket is there.
+        if [ "$program" = pipewire ]; then
+            for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break; sleep 0.1; done
+        fi
     done
     for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
     pactl load-module module-null-sink sink_name=show >/dev/null || fail "no null sink"
