@@ -60,15 +60,6 @@ void restartFrameRate(int32_t musicTimeNow) {
     rateStartMs = musicTimeNow;
 }
 
-bool showEndAsked() {
-    WindowMessage message;
-    if (displayPollMessage(&message)) {
-        if (message.kind == WindowMessageKind::Quit) return true;
-        windowProc(message);
-    }
-    return windowActive && keys[kKeyEscape];
-}
-
 // Escape is looked at after each message: its press and release may come in one drain.
 bool showPollMessages() {
     WindowMessage message;

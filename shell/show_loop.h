@@ -13,9 +13,6 @@ void drawIntroFrame(int32_t elapsedMs);
 void startShowClock();
 // The title's frame rate counts passes from here: at the start and at every seek.
 void restartFrameRate(int32_t musicTimeNow);
-// Handles one queued message; true when the show is asked to end (quit, or Escape while
-// the window is active).
-bool showEndAsked();
 // The frame at music time t, at the window's current size (the caller presents it), its
 // picture drawn at `renderScale` of its size and scaled up; true once the show is over.
 bool drawShowFrame(int32_t t, float renderScale = 1);
