@@ -121,6 +121,7 @@ void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
     RenderScale renderScale = options.renderScale;
     if (renderScaleNow(renderScale) < 1 || renderScale.automatic)
         if (!scaledPictureAvailable()) renderScale = RenderScale{false, 1};
+    int scene = -1;
     for (bool done = false; !done; finishShowPass()) {
         if ((done = showPollMessages())) continue;
         if (!windowActive) {
@@ -129,6 +130,8 @@ void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
         }
         const auto frameStart = Clock::now();
         const int32_t t = frameMusicTime(options.audioOffsetMs);
+        if (timelineWindow(t) != scene) renderScaleSceneChanged(renderScale);
+        scene = timelineWindow(t);
         followImagePack(frameLayout().pictureHeight);
         const float scale = renderScaleNow(renderScale);
         const ShowFrame frame = drawControlledFrame(t, scale);

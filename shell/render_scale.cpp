@@ -1,10 +1,13 @@
-// Chooses the render scale. Three late frames close together (no more than two frames in time
-// between them: a lone hitch of a busy machine is no trend) step down, far enough to land at
-// 80 % of the period if the frame's cost were all in its pixels (so much too slow frames skip
-// steps), never below the lowest step. Whether the step above fits is not predicted but tried:
-// after half a second of frames in time the step above is drawn, and if it is late so within
-// its first half second it is left again and the next trial waits twice as long (up to 8 s);
-// a trial that holds makes the wait short again. A scene whose cost is not in its pixels
+// Chooses the render scale. It steps down on three late frames close together (no more than
+// two frames in time between them), or on lateness that gathers more slowly: 6 of the last 64
+// frames late (then the next trial of this step waits twice as long). A step down goes far
+// enough to land at 80 % of the period if the frame's cost were all in its pixels (so much too
+// slow frames skip steps), never below the lowest step. A lone late frame is no trend: a busy
+// machine has them at any scale.
+// Whether the step above fits is not predicted but tried: after half a second of frames in time
+// (lone late frames, up to 3 of the last 64, do not break it) the step above is drawn, and if 3 of its first 30 frames
+// are late it is left again and the next trial waits twice as long (up to 8 s); a trial that
+// holds, or a new scene, makes the wait short again. A scene whose cost is not in its pixels
 // (many vertices, little fill) so climbs back to the largest step that keeps the period instead
 // of staying small for nothing, and the growing wait keeps a scale from flickering.
 #include "shell/render_scale.h"
@@ -17,9 +20,12 @@ namespace {
 constexpr int kSteps = sizeof(kRenderScaleSteps) / sizeof(kRenderScaleSteps[0]);
 constexpr int kLateFramesToStepDown = 3;
 constexpr int kInTimeFramesToForgive = 3;  // in a row, before late frames are forgotten
+constexpr int kRecentLateToStepDown = 6;   // of the last 64 frames
+constexpr int kRecentLateToWait = 4;       // of the last 64: lateness gathers, no trial yet
 constexpr int kFirstUpWait = 30;     // frames in time before the step above is tried
 constexpr int kLongestUpWait = 480;  // 8 s at 60 Hz
 constexpr int kTrialFrames = 30;
+constexpr int kTrialLateToFail = 3;
 constexpr int kSettleFrames = 2;
 constexpr double kDownTarget = 0.8;  // of the period, where a step down aims to land
 
@@ -29,6 +35,7 @@ void changeStep(RenderScale& scale, int step) {
     scale.step = step;
     scale.settle = kSettleFrames;
     scale.over = scale.inTime = 0;
+    scale.recent = 0;
 }
 
 // The largest step below the current one whose time, were it all fill, fits the target.
@@ -40,19 +47,29 @@ int stepDownFor(const RenderScale& scale, double frameMs, double periodMs) {
 }
 
 void frameLate(RenderScale& scale, double frameMs, double periodMs) {
-    scale.inTime = 0;
+    scale.recent = scale.recent << 1 | 1;
+    const int recentLate = __builtin_popcountll(scale.recent);
+    if (recentLate >= kRecentLateToWait) scale.inTime = 0;
     scale.quickestLate = scale.over ? std::min(scale.quickestLate, float(frameMs)) : float(frameMs);
-    if (++scale.over < kLateFramesToStepDown || scale.step + 1 >= kSteps) return;
-    if (scale.trial > 0) {  // the step above did not fit: back down, and wait longer next time
+    ++scale.over;
+    if (scale.step + 1 >= kSteps) return;
+    if (scale.trial > 0) {  // the step above does not fit: back down, and wait longer next time
+        if (++scale.trialLate < kTrialLateToFail) return;
         scale.trial = 0;
         scale.upWait = std::min(kLongestUpWait, std::max(kFirstUpWait, scale.upWait) * 2);
         changeStep(scale, scale.step + 1);
         return;
     }
-    changeStep(scale, stepDownFor(scale, scale.quickestLate, periodMs));
+    if (scale.over >= kLateFramesToStepDown) {
+        changeStep(scale, stepDownFor(scale, scale.quickestLate, periodMs));
+    } else if (recentLate >= kRecentLateToStepDown) {  // this step only nearly fits: stay below longer
+        scale.upWait = std::min(kLongestUpWait, std::max(kFirstUpWait, scale.upWait) * 2);
+        changeStep(scale, scale.step + 1);
+    }
 }
 
 void frameInTime(RenderScale& scale) {
+    scale.recent <<= 1;
     ++scale.inTime;
     if (scale.inTime >= kInTimeFramesToForgive) scale.over = 0;
     if (scale.trial > 0 && --scale.trial == 0) scale.upWait = kFirstUpWait;
@@ -60,6 +77,7 @@ void frameInTime(RenderScale& scale) {
     if (scale.step == 0 || scale.trial > 0 || scale.inTime < wait) return;
     changeStep(scale, scale.step - 1);
     scale.trial = kTrialFrames;
+    scale.trialLate = 0;
 }
 }  // namespace
 
@@ -92,3 +110,5 @@ void renderScaleFrameDone(RenderScale& scale, double frameMs, double periodMs) {
     if (frameMs > periodMs) frameLate(scale, frameMs, periodMs);
     else frameInTime(scale);
 }
+
+void renderScaleSceneChanged(RenderScale& scale) { scale.upWait = 0; }

@@ -2,6 +2,7 @@
 // from the time the frames take against the display's refresh period, stepping down when
 // frames miss it and trying the step above again once they have kept it for a while.
 #pragma once
+#include <cstdint>
 #include <string>
 
 // The steps auto moves through, largest first; a fixed scale may go down to kRenderScaleLowest.
@@ -14,10 +15,12 @@ struct RenderScale {
     int step = 0;           // index into kRenderScaleSteps
     int settle = 0;         // frames still left out after a change (they resize buffers)
     int over = 0;           // late frames close together (see render_scale.cpp)
-    int inTime = 0;         // frames in a row that kept the period
+    uint64_t recent = 0;    // the last 64 frames at this step, a set bit for each late one
+    int inTime = 0;         // frames that kept the period since lateness last gathered
     float quickestLate = 0; // the quickest of the `over` frames: it decides how far to step
     int upWait = 0;         // frames in time wanted before the step above is tried (0: the first wait)
     int trial = 0;          // frames left of a trial of the step above (0: no trial)
+    int trialLate = 0;      // late frames in the trial so far
 };
 
 // "auto" or a number from 0.25 to 1 (as in 0.5 or 1); false for anything else.
@@ -27,3 +30,5 @@ float renderScaleNow(const RenderScale& scale);
 // Takes the time the last frame needed to draw and present (waiting for the display left out)
 // and moves the automatic scale when its rules say so.
 void renderScaleFrameDone(RenderScale& scale, double frameMs, double periodMs);
+// A new scene costs what it costs: the wait before trying the step above starts short again.
+void renderScaleSceneChanged(RenderScale& scale);

@@ -54,14 +54,16 @@ start_show() {
 
 # find_show_window: sets WINDOW to the id of the window the last started show titled
 # "Ostrel ...", waiting up to 20 s for it. A window of an earlier show that the title watcher
-# reports late is passed over: it no longer exists.
+# reports late is passed over: it no longer exists, or the X server has already handed its id
+# to a window of the new show (a client that takes a dead client's place gets its ids), so
+# the id counts only while the window it names is titled "Ostrel" now.
 find_show_window() {
     local id
     WINDOW=
     for _ in $(seq 200); do
         for id in $(awk -v from="$TITLES_BEFORE" 'NR > from && $2 == "Ostrel" { print $1 }' \
             "$WORK/titles" | awk '!seen[$1]++'); do
-            xwininfo -id "$id" >/dev/null 2>&1 && { WINDOW=$id; return 0; }
+            title_of "$id" | grep -q '^Ostrel' && { WINDOW=$id; return 0; }
         done
         sleep 0.1
     done

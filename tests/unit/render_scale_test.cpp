@@ -45,9 +45,20 @@ TEST(RenderScale, FrameTimesMoveTheAutomaticScale) {
         {"still late after settling steps down again", {{3, 20}, {2, 0}, {3, 20}}, 0.5f},
         {"half a second in time tries the step above", {{3, 20}, {2, 0}, {30, 5}}, 0.85f},
         {"less than half a second is not enough", {{3, 20}, {2, 0}, {29, 5}}, 0.7f},
-        {"a late frame restarts the count of frames in time",
-         {{3, 20}, {2, 0}, {20, 5}, {1, 20}, {29, 5}}, 0.7f},
+        {"a lone late frame does not restart the count of frames in time",
+         {{3, 20}, {2, 0}, {20, 5}, {1, 20}, {10, 5}}, 0.85f},
+        {"lateness that gathers does: 4 late frames in 64",
+         {{3, 20}, {2, 0}, {10, 5}, {1, 20}, {5, 5}, {1, 20}, {5, 5}, {1, 20}, {5, 5}, {1, 20}, {29, 5}},
+         0.7f},
+        {"3 in 64 do not", {{3, 20}, {2, 0}, {10, 5}, {1, 20}, {5, 5}, {1, 20}, {5, 5}, {1, 20}, {10, 5}},
+         0.85f},
         {"a trial late three times steps back down", {{3, 20}, {2, 0}, {30, 5}, {2, 0}, {3, 20}}, 0.7f},
+        {"however far apart its late frames",
+         {{3, 20}, {2, 0}, {30, 5}, {2, 0}, {1, 20}, {5, 5}, {1, 20}, {5, 5}, {1, 20}}, 0.7f},
+        {"lateness that gathers slowly steps down: 6 late frames in 64",
+         {{6, 5}, {1, 20}, {9, 5}, {1, 20}, {9, 5}, {1, 20}, {9, 5}, {1, 20}, {9, 5}, {1, 20}, {9, 5},
+          {1, 20}},
+         0.85f},
         {"after a failed trial the next one waits twice as long",
          {{3, 20}, {2, 0}, {30, 5}, {2, 0}, {3, 20}, {2, 0}, {59, 5}}, 0.7f},
         {"and then tries again",
@@ -63,12 +74,15 @@ TEST(RenderScale, SettlesWhereTheCostFitsWhateverItsShare) {
         const char* what;
         double fixedMs, fillMs;  // a frame at scale S takes fixedMs + fillMs * S * S
         double hitchMs;          // three frames this slow at the start, as a busy moment makes
+        int slowEvery;           // and then every slowEvery-th frame twice as slow (0: none)
         float settled;           // the scale the most frames are drawn at
     };
     const Case cases[] = {
-        {"fill-bound: down to where it fits", 2, 30, 0, 0.5f},
-        {"a hitch in a scene whose cost is not in its pixels is no reason to stay small", 12, 3, 40, 1.0f},
-        {"half fixed, half fill: the largest step in time", 10, 10, 0, 0.7f},
+        {"fill-bound: down to where it fits", 2, 30, 0, 0, 0.5f},
+        {"a hitch in a scene whose cost is not in its pixels is no reason to stay small", 12, 3, 40, 0,
+         1.0f},
+        {"nor are a busy machine's lone slow frames", 12, 3, 40, 25, 1.0f},
+        {"half fixed, half fill: the largest step in time", 10, 10, 0, 0, 0.7f},
     };
     for (const Case& c : cases) {
         RenderScale scale;
@@ -77,7 +91,8 @@ TEST(RenderScale, SettlesWhereTheCostFitsWhateverItsShare) {
         const int kFrames = 3600;
         for (int i = 0; i < kFrames; ++i) {
             const double s = renderScaleNow(scale);
-            const double ms = i < 3 && c.hitchMs > 0 ? c.hitchMs : c.fixedMs + c.fillMs * s * s;
+            double ms = i < 3 && c.hitchMs > 0 ? c.hitchMs : c.fixedMs + c.fillMs * s * s;
+            if (c.slowEvery > 0 && i % c.slowEvery == c.slowEvery - 1) ms *= 2;
             late += ms > kPeriod;
             framesAtSettled += float(s) == c.settled;
             renderScaleFrameDone(scale, ms, kPeriod);
