@@ -1,9 +1,7 @@
 // The PulseAudio client: a threaded main loop, a context and one playback stream asked for a
-// 100 ms buffer. The stream's timing is asked of the server every 10 ms (as the play time is
-// read); a report says which frame the sink was playing at the server's time of the report
-// (the frames it has read less what it still holds), and the play time runs on from there at
-// the nominal rate. Not libpulse's interpolation: it runs at a rate learnt from past reports
-// and smooths a change in over a second, so a cycle the server loses stays hidden that long.
+// 100 ms buffer. Its play time is the server's latest report (the frames the sink has read
+// less what it still holds, at the server's time of the report), asked for every 10 ms and
+// run on at the nominal rate from there.
 #include "platform/pulse_output.h"
 
 #include <pulse/pulseaudio.h>
@@ -111,6 +109,8 @@ bool pulseOutputStart(int rate, PulseFill fill, std::string& error) {
     return ready;
 }
 
+// Not libpulse's interpolation: it runs at a rate learnt from past reports and smooths a
+// change in over a second, so a cycle the server loses would stay hidden that long.
 bool pulseOutputHeardFrames(int rate, int64_t atNs, double& frames) {
     if (!state.stream) return false;
     pa_threaded_mainloop_lock(state.loop);
