@@ -7,8 +7,10 @@
 // reports: the server's play time (its output latency included), or on an SDL device the
 // frames handed over minus one buffer, interpolated between callbacks. On SDL's dummy driver
 // (not real time) and without any output it is a steady clock started at play. Frames become
-// ms in one place. A pause corks the server's stream (or pauses the SDL device) and holds the
-// clock; a resume or a seek starts play afresh from its frame, as the show's start does.
+// ms in one place. A server's stream opens with the output and plays silence until the music
+// is asked for, so its timing has settled by the first beat. A pause corks the server's stream
+// (or pauses the SDL device) and holds the clock; a resume or a seek starts the clock afresh
+// from its frame, as the show's start does, on the same stream.
 #include "platform/music.h"
 
 #include <SDL.h>
@@ -32,6 +34,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
+// How far a sound server's play-time reports wander while its stream plays steadily.
+constexpr double kReportJitterSeconds = 0.004;
 // Drivers that consume audio at their own pace rather than in real time.
 const char* const kUntimedDrivers[] = {"dummy", "disk"};
 
@@ -47,17 +51,22 @@ struct {
     int64_t frameCount = 0;        // frames in samples
     bool playing = false;
     bool paused = false;           // held by musicSetPaused; lastPosition is the held frame
+    bool soughtWhilePaused = false;  // the held frame is not where the stream was held
     int64_t startFrame = 0;        // where play started
     Clock::time_point playStart;
     // Written by the audio thread only.
     int64_t nextFrame = 0;
-    // The PipeWire stream runs from musicInit on (silence before play), so the server's timing
-    // has settled when the music starts. musicPlay asks for the music from playFrom; the audio
-    // thread starts it at its next buffer and notes the stream frame it starts at.
+    // A server's stream runs from musicInit on (silence before play), so the server's timing
+    // has settled when the music starts. Each request for the music from a frame carries a
+    // number; the audio thread starts it at its next buffer, notes the stream frame it starts
+    // at, then the request's number as served.
     int64_t streamFrames = 0;      // audio thread: frames handed to the stream so far
     bool streamPlaying = false;    // audio thread: the music (not silence) is being handed over
-    std::atomic<int64_t> playFrom{-1};
-    std::atomic<int64_t> musicStreamFrame{-1};
+    uint32_t requests = 0;         // main thread: requests made
+    int64_t segmentFrame = 0;      // main thread: the music frame the last request starts at
+    std::atomic<int64_t> playRequest{-1};  // number << 32 | frame, -1 when taken
+    std::atomic<uint32_t> servedRequest{0};
+    std::atomic<int64_t> musicStreamFrame{0};
     // The last callback's (frames handed over, steady time), published as a seqlock: an odd
     // sequence means a write is in progress.
     std::atomic<uint32_t> sequence{0};
@@ -97,18 +106,34 @@ void fillFrames(int16_t* samples, int64_t frames) {
     state.nextFrame += frames;
 }
 
-// Runs on the PipeWire stream's thread: silence until the music is asked for, then the music
-// from the frame asked for.
+// Runs on a server stream's thread: silence until the music is asked for, then the music from
+// the frame asked for.
 void fillStream(int16_t* samples, int64_t frames) {
-    const int64_t from = state.playFrom.exchange(-1);
-    if (from >= 0) {
-        state.nextFrame = from;
+    const int64_t request = state.playRequest.exchange(-1);
+    if (request >= 0) {
+        state.nextFrame = request & 0xffffffff;
         state.streamPlaying = true;
         state.musicStreamFrame.store(state.streamFrames);
+        state.servedRequest.store(uint32_t(request >> 32));
     }
     if (state.streamPlaying) fillFrames(samples, frames);
     else std::memset(samples, 0, frames * kChannels * sizeof(int16_t));
     state.streamFrames += frames;
+}
+
+// Asks the server's stream for the music from `frame` at its next buffer.
+void requestMusicAt(int64_t frame) {
+    state.requests += 1;
+    state.segmentFrame = frame;
+    state.playRequest.store(int64_t(state.requests) << 32 | frame);
+}
+
+// The stream frame the last requested music starts at; false until the audio thread has
+// started it (no later request can be pending, so the frame it noted is that request's).
+bool musicStreamStart(int64_t& streamFrame) {
+    if (state.servedRequest.load() != state.requests || state.requests == 0) return false;
+    streamFrame = state.musicStreamFrame.load();
+    return true;
 }
 
 // The music frame heard now by the PipeWire stream's latest report; false while there is none
@@ -120,18 +145,28 @@ bool pipewireHeardFrame(int64_t now, double& heard) {
         state.pipewireLossTold = true;
         std::fprintf(stderr, "%s; the show goes on without sound\n", why.c_str());
     }
-    const int64_t musicFrom = state.musicStreamFrame.load();
-    if (musicFrom < 0 || !pipewireOutputTiming(timing)) return false;
-    heard = graphMusicFrame(timing, kRate, now, musicFrom, state.startFrame);
+    int64_t musicFrom = 0;
+    if (!musicStreamStart(musicFrom) || !pipewireOutputTiming(timing)) return false;
+    heard = graphMusicFrame(timing, kRate, now, musicFrom, state.segmentFrame);
+    return true;
+}
+
+// The music frame heard now through the PulseAudio stream: its play time past the frame the
+// music entered it at; false while the server has reported nothing or the music has not
+// reached the stream yet.
+bool pulseHeardFrame(int64_t now, double& heard) {
+    int64_t musicFrom = 0;
+    double streamHeard = 0;
+    if (!musicStreamStart(musicFrom) || !pulseOutputHeardFrames(kRate, now, streamHeard)) return false;
+    heard = double(state.segmentFrame) + std::max(0.0, streamHeard - double(musicFrom));
     return true;
 }
 
 // The PipeWire stream plays the music from `frame` on: what it holds is dropped, and the
 // music's place in the stream is taken anew from the audio thread.
 void pipewireRestartAt(int64_t frame) {
-    state.musicStreamFrame.store(-1);
     pipewireOutputFlush();
-    state.playFrom.store(frame);
+    requestMusicAt(frame);
 }
 
 // Runs on SDL's audio thread: the next frames, and how many frames the device has been given
@@ -173,19 +208,15 @@ int64_t playPositionFrames(int64_t aheadNs) {
         return state.startFrame + framesSincePlay();
     const int64_t now = nowNs();
     double heard = 0;
-    if (state.pipewire) {
-        // No more can have been heard than has played since the start.
-        if (pipewireHeardFrame(now, heard))
-            musicClockObserve(state.clock, now,
-                              std::min(heard, double(state.startFrame + framesSincePlay())));
-    } else if (!state.pulse)
-        musicClockObserve(state.clock, now, double(devicePositionFrames()));
-    else if (pulseOutputHeardFrames(kRate, heard))
+    if (state.pipewire || state.pulse) {
         // No more can have been heard than has played since the start: a server's first
         // reports can be far off.
-        musicClockObserve(state.clock, now,
-                          double(state.startFrame) + std::min(heard, double(framesSincePlay())));
-    return static_cast<int64_t>(musicClockFrame(state.clock, now + aheadNs));
+        if (state.pipewire ? pipewireHeardFrame(now, heard) : pulseHeardFrame(now, heard))
+            musicClockObserve(state.clock, now,
+                              std::min(heard, double(state.startFrame + framesSincePlay())));
+    } else
+        musicClockObserve(state.clock, now, double(devicePositionFrames()));
+    return static_cast<int64_t>(musicClockFrameAhead(state.clock, now, aheadNs));
 }
 
 // The output SDL_AUDIODRIVER asks for: a sound server's own stream, or an SDL driver.
@@ -264,15 +295,31 @@ bool decode(mpg123_handle* decoder, const uint8_t* bytes, size_t size,
     return true;
 }
 
-// Connects to a PipeWire server and starts the stream at once, playing silence until the
+void resetStream() {
+    state.streamFrames = 0;
+    state.streamPlaying = false;
+    state.requests = 0;
+    state.playRequest.store(-1);
+    state.servedRequest.store(0);
+}
+
+// Connects to a PulseAudio server and starts the stream at once, playing silence until the
 // music starts; a stream the server refuses leaves the show silent on the steady clock.
+bool startPulse(std::string& why) {
+    if (!pulseOutputConnect(why)) return false;
+    state.pulse = true;
+    resetStream();
+    std::string refused;
+    if (!pulseOutputStart(kRate, fillStream, refused))
+        std::fprintf(stderr, "%s; the show goes on without sound\n", refused.c_str());
+    return true;
+}
+
+// The same on a PipeWire server's own protocol.
 bool startPipewire(std::string& why) {
     if (!pipewireOutputConnect(why)) return false;
     state.pipewire = true;
-    state.streamFrames = 0;
-    state.streamPlaying = false;
-    state.playFrom.store(-1);
-    state.musicStreamFrame.store(-1);
+    resetStream();
     std::string refused;
     state.pipewireLossTold = !pipewireOutputStart(kRate, fillStream, refused);
     if (state.pipewireLossTold)
@@ -285,10 +332,7 @@ bool musicInit() {
     state.error[0] = '\0';
     const AskedOutput asked = askedOutput();
     std::string pulseWhy, pipewireWhy;
-    if (asked.pulse) {
-        state.pulse = pulseOutputConnect(pulseWhy);
-        if (state.pulse) return true;
-    }
+    if (asked.pulse && startPulse(pulseWhy)) return true;
     if (asked.pipewire && startPipewire(pipewireWhy)) return true;
     if (!asked.sdl) return cannotStart(asked.pulse ? pulseWhy : pipewireWhy);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(noSoundOutput());
@@ -333,37 +377,42 @@ bool musicOpen(const uint8_t* bytes, size_t size) {
 }
 
 namespace {
-// Play from sample frame `frame` on: the clock starts there as at the show's start, and the
-// output is handed that frame next (the server gets a new stream, so nothing of the old one is
-// heard after it).
-void playFrom(int64_t frame) {
-    if (state.pulse) pulseOutputStop();  // its thread reads nextFrame until then
+// Play from sample frame `frame` on: the clock starts there as at the show's start. A resume
+// on the PulseAudio stream plays on what the server held; otherwise the output is handed that
+// frame next (PipeWire's stream is flushed first; on the PulseAudio stream what it holds plays
+// out before it, at most its 100 ms buffer).
+void playFrom(int64_t frame, bool resume) {
     state.startFrame = frame;
+    state.soughtWhilePaused = false;
     state.playing = true;
     state.paused = false;
     state.lastPosition = state.startFrame;
     state.playStart = Clock::now();
     if (state.device) SDL_LockAudioDevice(state.device);
-    if (!state.pipewire) state.nextFrame = state.startFrame;
+    if (state.device) state.nextFrame = state.startFrame;
     state.sequence.store(0);
     state.handedFrames.store(0);
     state.handedAtNs.store(0);
     if (state.device) SDL_UnlockAudioDevice(state.device);
-    musicClockStart(state.clock, kRate, state.startFrame, nowNs());
+    // A server's reports are time-stamped; a device's count moves a buffer at a time.
+    const double jitterSeconds =
+        state.pulse || state.pipewire ? kReportJitterSeconds : double(state.deviceBufferFrames) / kRate;
+    musicClockStart(state.clock, kRate, state.startFrame, nowNs(), jitterSeconds);
     if (state.pipewire) {
         pipewireOutputSetPaused(false);
         pipewireRestartAt(state.startFrame);
     }
-    std::string why;
-    if (state.pulse && !pulseOutputStart(kRate, fillFrames, why))
-        std::fprintf(stderr, "%s; the show goes on without sound\n", why.c_str());
+    if (state.pulse) {
+        pulseOutputSetCorked(false);
+        if (!resume) requestMusicAt(state.startFrame);
+    }
     if (state.device) SDL_PauseAudioDevice(state.device, 0);
 }
 
 int64_t msToFrames(int32_t ms) { return int64_t(ms) * kRate / 1000; }
 }  // namespace
 
-void musicPlay(int32_t startMs) { playFrom(msToFrames(startMs)); }
+void musicPlay(int32_t startMs) { playFrom(msToFrames(startMs), false); }
 
 // The clock holds at the frame it stands on when paused (lastPosition, which musicPositionMs
 // returns while nothing plays); the server holds the stream, SDL stops calling for frames.
@@ -378,16 +427,18 @@ void musicSetPaused(bool paused) {
         if (state.device) SDL_PauseAudioDevice(state.device, 1);
         return;
     }
-    // Resuming plays on from the held frame through a fresh start, so the sync is a start's.
-    playFrom(state.lastPosition);
+    // The clock starts afresh from the held frame, as at a start; the server's stream plays on
+    // what it held (PipeWire's starts again from the held frame), unless a seek moved it.
+    playFrom(state.lastPosition, !state.soughtWhilePaused);
 }
 
 void musicSeek(int32_t startMs) {
     if (state.paused) {
         state.lastPosition = msToFrames(startMs);
+        state.soughtWhilePaused = true;
         return;
     }
-    if (state.playing) playFrom(msToFrames(startMs));
+    if (state.playing) playFrom(msToFrames(startMs), false);
 }
 
 int32_t musicPositionMs(int64_t aheadNs) {

@@ -1,12 +1,14 @@
 // The music clock: a smooth estimate of the sample being heard, as a function of the steady
 // clock, filtered from observations of the output (what the sound server reports, or the
-// audio callbacks). It never goes backwards, waits while the sound stalls, and runs on at
-// the nominal rate when the observations stop (the output is gone).
+// audio callbacks). It never goes backwards, follows the sound within a few frames when it
+// stalls or skips, and runs on at the nominal rate when the observations stop (the output is
+// gone).
 #pragma once
 #include <cstdint>
 
 struct MusicClock {
     double rateFramesPerNs = 0;  // the nominal rate: sample frames per steady nanosecond
+    double jitterFrames = 0;     // how far observations of steady play wander
     bool started = false;        // the sound has been heard to move
     int64_t startFrame = 0;      // where play began
     int64_t baseNs = 0;          // the estimate is baseFrames + (t - baseNs) * slope
@@ -15,11 +17,20 @@ struct MusicClock {
     int64_t lastObservedNs = 0;
 };
 
-void musicClockStart(MusicClock& clock, int rate, int64_t startFrame, int64_t nowNs);
+// Observations of an output that plays steadily wander by up to jitterSeconds (a server's
+// time-stamped reports by a few ms, an audio callback's count by its buffer): errors within
+// that are steered away slowly, larger ones are the sound's own and are taken up at once.
+void musicClockStart(MusicClock& clock, int rate, int64_t startFrame, int64_t nowNs,
+                     double jitterSeconds);
 // One observation: at steady time nowNs the output plays sample frame `heardFrame`.
 void musicClockObserve(MusicClock& clock, int64_t nowNs, double heardFrame);
 // The frame heard at steady time atNs (may lie ahead of the last observation).
 double musicClockFrame(const MusicClock& clock, int64_t atNs);
+// The frame to show aheadNs after nowNs: the estimate at nowNs, then the nominal rate while the
+// clock runs (nothing while it holds). The slope is left out of the look-ahead: a slope that
+// changes from one frame to the next would move the frame shown by the look-ahead times the
+// change, a step back or a held frame where the clock takes up a lag.
+double musicClockFrameAhead(const MusicClock& clock, int64_t nowNs, int64_t aheadNs);
 
 // A sound graph's time report on a stream (PipeWire's): at steady time nowNs the graph has
 // taken takenFrames of the handedFrames the stream was given, and the next one it takes is

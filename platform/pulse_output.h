@@ -12,11 +12,9 @@ using PulseFill = void (*)(int16_t* samples, int64_t frames);
 bool pulseOutputConnect(std::string& error);
 // Opens the stream and starts it; from then on `fill` is called for more frames.
 bool pulseOutputStart(int rate, PulseFill fill, std::string& error);
-// The stream's frames heard by now (interpolated by libpulse between the server's reports);
-// false while the server has reported nothing yet, or after it went away.
-bool pulseOutputHeardFrames(int rate, double& frames);
+// The stream's frame heard at steady time atNs (ns on CLOCK_MONOTONIC) by the server's latest
+// report; false while the server has reported nothing yet, or after it went away.
+bool pulseOutputHeardFrames(int rate, int64_t atNs, double& frames);
 // Corks (holds at the server, nothing more is read or heard) or uncorks the stream.
 void pulseOutputSetCorked(bool corked);
-// Drops the stream and what it holds; pulseOutputStart opens a new one, its play time from 0.
-void pulseOutputStop();
 void pulseOutputClose();

@@ -3,7 +3,8 @@
 // on the steady clock, for a number of seconds. Each flash (the centre turning bright) is
 // paired with the nearest beat onset (the recorded energy jumping twentyfold); prints one
 // line per beat and a summary line "beats N mean M worst W" (ms, flash minus onset).
-// A recorded sample's time comes from the server's own timing of the recording stream;
+// A recorded sample's time comes from the server's own timing of the recording stream, asked
+// for every 10 ms;
 // the lower envelope of the arrival times (no sample can have played after it arrived) is
 // printed beside it as a check.
 #include <X11/Xlib.h>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -42,16 +44,50 @@ struct Recording {
 
 pa_threaded_mainloop* loop;
 
+// The server's timing of the recording, asked for anew every 10 ms: the sample being recorded
+// at the server's time of the report (its steady time) is that many ns into the stream. Not
+// libpulse's interpolation: it runs on at a rate learnt from past reports, so a graph cycle
+// the server loses would shift the recording's times for a second or more.
+struct {
+    int64_t lastAskedNs = 0;
+    bool known = false;
+    double offsetNs = 0;  // steady time minus stream time
+} timing;
+
+int64_t realtimeToSteadyNs(const timeval& realtime) {
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    const int64_t realtimeNow = int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return nowNs() - realtimeNow + int64_t(realtime.tv_sec) * 1000000000 + int64_t(realtime.tv_usec) * 1000;
+}
+
+void onTiming(pa_stream* stream, int success, void*) {
+    const pa_timing_info* info = success ? pa_stream_get_timing_info(stream) : nullptr;
+    if (!info || info->write_index_corrupt) return;
+    const double streamNs =
+        (double(pa_bytes_to_usec(uint64_t(std::max<int64_t>(info->write_index, 0)), pa_stream_get_sample_spec(stream))) +
+         double(info->source_usec)) * 1000.0;
+    timing.offsetNs = double(realtimeToSteadyNs(info->timestamp)) - streamNs;
+    timing.known = true;
+}
+
+void askTiming(pa_stream* stream, int64_t now) {
+    if (now - timing.lastAskedNs < 10000000) return;
+    timing.lastAskedNs = now;
+    if (pa_operation* operation = pa_stream_update_timing_info(stream, onTiming, nullptr))
+        pa_operation_unref(operation);
+}
+
 void onRead(pa_stream* stream, size_t, void*) {
     const void* data = nullptr;
     size_t bytes = 0;
+    askTiming(stream, nowNs());
     while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &data, &bytes) >= 0 && bytes) {
         const int64_t arrival = nowNs();
-        pa_usec_t streamUs = 0;
-        const bool timed = pa_stream_get_time(stream, &streamUs) >= 0;
+        const bool timed = timing.known;
+        const double offset = timing.offsetNs;
         std::lock_guard<std::mutex> hold(recording.lock);
         const size_t count = bytes / sizeof(int16_t);
-        const double offset = double(arrival) - double(streamUs) * 1000.0;
         for (size_t i = 0; i < count; ++i) {
             const double v = data ? static_cast<const int16_t*>(data)[i] : 0;
             recording.partial += v * v;
@@ -87,8 +123,7 @@ bool startRecording(const char* source) {
     pa_buffer_attr buffer = {uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1),
                              uint32_t(pa_usec_to_bytes(5000, &spec))};
     pa_stream_set_read_callback(stream, onRead, nullptr);
-    const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
-                                         PA_STREAM_ADJUST_LATENCY);
+    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY);
     const bool ok = pa_stream_connect_record(stream, source, &buffer, flags) >= 0;
     pa_threaded_mainloop_unlock(loop);
     return ok;

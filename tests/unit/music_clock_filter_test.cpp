@@ -1,7 +1,8 @@
 // The filtered music clock, fed with made-up observations of an output: it waits until the
-// sound is heard to move, follows jittery reports smoothly and never backwards, holds while the
-// sound stalls, and runs on at the nominal rate once the reports stop. A sound graph's reports
-// (PipeWire's) are turned into heard frames at the stream's rate.
+// sound is heard to move, follows jittery reports smoothly and never backwards, takes up the
+// sound's own stalls and jumps within a few frames, holds while the sound stalls long, and
+// runs on at the nominal rate once the reports stop. A sound graph's reports (PipeWire's) are
+// turned into heard frames at the stream's rate.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,8 @@
 namespace {
 constexpr int kRate = 44100;
 constexpr int64_t kMs = 1000000;
+constexpr double kServerJitter = 0.004;         // time-stamped reports
+constexpr double kDeviceJitter = 1024.0 / kRate;  // a callback's count of a 1024-frame buffer
 
 double ms(double frames) { return frames * 1000.0 / kRate; }
 
@@ -48,7 +51,7 @@ void expectNeverBackwards(const std::vector<double>& readings) {
 TEST(MusicClockFilter, WaitsAtTheStartUntilTheSoundMoves) {
     MusicClock clock;
     int64_t now = 0;
-    musicClockStart(clock, kRate, 441000, now);  // play from 10000 ms
+    musicClockStart(clock, kRate, 441000, now, kServerJitter);  // play from 10000 ms
     // 150 ms of buffering: nothing heard yet, then the sound runs from there.
     std::vector<double> readings =
         run(clock, now, 60, [](double t) { return t < 150 ? 10000.0 : 10000.0 + t - 150; });
@@ -64,7 +67,7 @@ TEST(MusicClockFilter, FollowsJitteryReportsSmoothly) {
     const double jitter[] = {0, 9, -7, 10, -10, 4, -3, 8, -9, 2};
     MusicClock clock;
     int64_t now = 0;
-    musicClockStart(clock, kRate, 0, now);
+    musicClockStart(clock, kRate, 0, now, kDeviceJitter);
     int n = 0;
     std::vector<double> readings = run(clock, now, 1200, [&](double t) {
         return t < 30 ? 0.0 : (t - 30) * 0.999 + jitter[n++ % 10];
@@ -78,7 +81,7 @@ TEST(MusicClockFilter, FollowsJitteryReportsSmoothly) {
 TEST(MusicClockFilter, HoldsWhileTheSoundStallsThenCatchesUp) {
     MusicClock clock;
     int64_t now = 0;
-    musicClockStart(clock, kRate, 0, now);
+    musicClockStart(clock, kRate, 0, now, kServerJitter);
     run(clock, now, 60, [](double t) { return t; });  // 1 s of normal play
     // The sound drops out for 600 ms and resumes where it stopped.
     std::vector<double> readings =
@@ -94,7 +97,7 @@ TEST(MusicClockFilter, HoldsWhileTheSoundStallsThenCatchesUp) {
 TEST(MusicClockFilter, RunsOnAtTheNominalRateWhenReportsStop) {
     MusicClock clock;
     int64_t now = 0;
-    musicClockStart(clock, kRate, 0, now);
+    musicClockStart(clock, kRate, 0, now, kServerJitter);
     run(clock, now, 60, [](double t) { return t; });
     const double atLoss = ms(musicClockFrame(clock, now));
     const int64_t later = now + 2000 * kMs;  // no observation for 2 s: the server is gone
@@ -143,7 +146,7 @@ TEST(MusicClockFilter, AYoungStreamsJumpsBeforeTheMusicAreNotSeen) {
 
     MusicClock clock;
     int64_t now = 1000 * kMs;
-    musicClockStart(clock, kRate, startFrame, now);
+    musicClockStart(clock, kRate, startFrame, now, kServerJitter);
     std::vector<double> readings = run(clock, now, 180, [&](double t) {
         return ms(graphMusicFrame(report(t), kRate, int64_t(t * kMs), musicStreamFrame, startFrame));
     });
@@ -153,5 +156,67 @@ TEST(MusicClockFilter, AYoungStreamsJumpsBeforeTheMusicAreNotSeen) {
     for (size_t i = 30; i < readings.size(); ++i) {
         const double t = 1000 + (i + 1) * 16.666667;
         EXPECT_NEAR(readings[i], 10000 + t - 1000 - 85.3, 1.0) << "at " << t << " ms";
+    }
+}
+
+TEST(MusicClockFilter, TakesUpTheSoundsOwnStallsAndJumpsWithinAFewFrames) {
+    // Time-stamped reports (2 ms of jitter) of a sound that plays steadily from 30 ms, then at
+    // 2 s loses time or moves: what the clock shows 0.5 s and 1 s after that, at most.
+    const double jitter[] = {0, 1.5, -1, 2, -2, 0.5, -0.5, 1, -1.5, 0.2};
+    struct Case {
+        const char* name;
+        double lostMs;    // the sound stops for this long at 2 s
+        double jumpMs;    // or its reports move by this much at 2 s (a young stream's)
+        int followFrames; // frames until the clock is within 5 ms of the sound again
+        double worstMs;   // the clock's largest distance from the sound after 2 s
+    } cases[] = {
+        {"steady", 0, 0, 0, 3},
+        {"a graph cycle lost", 21.3, 0, 6, 24},
+        {"two cycles lost", 42.7, 0, 8, 45},
+        {"200 ms lost", 200, 0, 30, 115},
+        {"reports 25 ms later", 0, -25, 6, 28},
+        {"reports 30 ms earlier", 0, 30, 6, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sound = [&](double t) {
+            const double played = t < 30 ? 0 : t - 30;
+            if (t < 2000) return played;
+            return std::max(played - c.lostMs, 1970.0) + c.jumpMs;
+        };
+        MusicClock clock;
+        int64_t now = 0;
+        musicClockStart(clock, kRate, 0, now, kServerJitter);
+        int n = 0;
+        run(clock, now, 120, [&](double t) { return sound(t) + jitter[n++ % 10]; });  // to 2 s
+        // Each frame also shows the music 25 ms ahead (the middle of its time on screen).
+        std::vector<double> readings, shown;
+        for (int frame = 0; frame < 60; ++frame) {
+            now += 16666667;
+            musicClockObserve(clock, now, (sound(now / 1e6) + jitter[n++ % 10]) * kRate / 1000.0);
+            readings.push_back(ms(musicClockFrame(clock, now)));
+            shown.push_back(ms(musicClockFrameAhead(clock, now, 25 * kMs)));
+        }
+        expectNeverBackwards(readings);
+        int followed = -1;
+        double worst = 0;
+        for (size_t i = 0; i < readings.size(); ++i) {
+            const double t = 2000 + (i + 1) * 16.666667, off = std::fabs(readings[i] - sound(t));
+            worst = std::max(worst, off);
+            if (off > 5) {
+                followed = -1;
+            } else if (followed < 0) {
+                followed = int(i);
+            }
+            // Never a held frame: the picture slows down to take up a lag, it does not stop.
+            if (i > 0) {
+                EXPECT_GT(readings[i] - readings[i - 1], 16.666667 / 2 - 0.5) << "frame " << i;
+                EXPECT_GT(shown[i] - shown[i - 1], 16.666667 / 2 - 0.5) << "frame " << i;
+            }
+        }
+        EXPECT_GE(followed, 0) << "never within 5 ms again";
+        EXPECT_LE(followed, c.followFrames);
+        EXPECT_LE(worst, c.worstMs);
+        EXPECT_NEAR(readings.back(), sound(now / 1e6), 3.0);
     }
 }
