@@ -30,8 +30,8 @@ title_settled() {
 }
 
 TITLES_BEFORE=$(wc -l 2>/dev/null <"$WORK/titles" || echo 0)
-"$SHOW_DIR/ostrel_windowed" --from 21500 --size 640x480 --mute --stats >"$WORK/stdout" \
-    2>"$WORK/stderr" &
+"$SHOW_DIR/ostrel_windowed" --from 21500 --size 640x480 --mute --stats --render-scale 1 \
+    >"$WORK/stdout" 2>"$WORK/stderr" &
 SHOW_PID=$!
 find_show_window
 wait_ms_past "$WINDOW" 21700 60
