@@ -65,16 +65,20 @@ float roomSwingAngle(int32_t musicTime) {
     return sinDeg(int32_t(float(musicTime) * 0.05f)) * 180;
 }
 
+static void drawFlatMesh(const LitArrays& mesh) {
+    drawLitArrays(mesh, GL_TRIANGLES, 0, mesh.positions.size());
+}
+
 void drawObjectGroup() {
     glRotatef(90, 1, 0, 0);
     glPushMatrix();
     glEnable(GL_LIGHT1);
-    drawObjectMesh(campferObject);
+    drawFlatMesh(campferMesh);
     glDisable(GL_LIGHT1);
     glEnable(GL_LIGHT2);
-    drawObjectMesh(hoseObject);
+    drawFlatMesh(hoseMesh);
     glRotatef(180, 0, 0, 1);
-    drawObjectMesh(hoseObject);
+    drawFlatMesh(hoseMesh);
     glDisable(GL_LIGHT2);
     glPopMatrix();
     glRotatef(-90, 1, 0, 0);
