@@ -8,9 +8,13 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "render/camera.h"
 #include "render/emit.h"
 #include "render/scenedata.h"
+#include "render/view_cull.h"
 #include "scenes/sphere.h"
 #include "render/show_state.h"
 
@@ -39,6 +43,7 @@ const RoomFace kRoomFaces[] = {
 };
 
 constexpr float kGroupSpacing = 4;
+constexpr double kCullMargin = 0.01;  // clip-space distance kept from a plane to trust a side
 constexpr float kContentHeight = 0.5f;
 // Sphere centres (-2, 0.5, -2), (2, 0.5, -2), (2, 0.5, 2), (-2, 0.5, 2), reached step by step.
 const Vector3 kSphereSteps[] = {{-2, 0.5f, -2}, {4, 0, 0}, {0, 0, 4}, {-4, 0, 0}};
@@ -84,17 +89,39 @@ void drawObjectGroup() {
     glRotatef(-90, 1, 0, 0);
 }
 
+// How far the group's corners reach from its centre, whatever its rotations: the farthest
+// corner of either mesh. The meshes never change after start-up.
+static float groupReach() {
+    static float reach = -1;
+    if (reach >= 0) return reach;
+    double farthest = 0;
+    for (const LitArrays* mesh : {&campferMesh, &hoseMesh})
+        for (const Vector3& v : mesh->positions)
+            farthest = std::max(farthest, std::sqrt(double(v.x) * v.x + double(v.y) * v.y +
+                                                    double(v.z) * v.z));
+    reach = float(farthest * 1.001 + 0.001);
+    return reach;
+}
+
+// A group wholly outside the view draws nothing, so it is left out; the current normal is
+// left as drawing every group leaves it.
 static void drawSwingingGroups() {
     float angle = roomSwingAngle(musicTime);  // absolute time: the swing follows the music
+    const ClipRows planes = currentClipRows();
     for (int a = -1; a <= 1; ++a) {
         for (int b = -1; b <= 1; ++b) {
+            const Vector3 centre = {kGroupSpacing * b, kContentHeight, kGroupSpacing * a};
+            if (ballOutsideView(planes, centre, groupReach(), kCullMargin)) continue;
             glPushMatrix();
-            glTranslatef(kGroupSpacing * b, kContentHeight, kGroupSpacing * a);
+            glTranslatef(centre.x, centre.y, centre.z);
             glRotatef(angle, 1, 1, 1);
             drawObjectGroup();
             glPopMatrix();
         }
     }
+    if (hoseMesh.normals.empty()) return;
+    const Vector3& last = hoseMesh.normals.back();
+    glNormal3f(last.x, last.y, last.z);
 }
 
 static void drawSpheres() {

@@ -6,10 +6,13 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "render/lit_arrays.h"
 #include "render/scenedata.h"
+#include "render/view_cull.h"
 
 namespace {
 constexpr int32_t kLampSegments = 12;
@@ -30,6 +33,13 @@ struct TorusArc {
 };
 // The arm: from the shade top (arc angle 90) over its peak down to the pole top (270).
 const TorusArc kArm = {0.06f, 0.006f, 90, 270, 12, 15};
+// The shade hangs from the arm's end, y 0.50 .. 0.54: one step on from the pole's section.
+constexpr Vector3 kShadeShift = {0.12f, 0.15f, 0};
+constexpr Vector3 kArmBase = {0.06f, 0.54f, 0};  // the arc's centre, on the lamp's origin
+
+// Lamps outside the view are left out: a ball round the post's middle holds every part.
+constexpr Vector3 kLampMiddle = {0.08f, 0.27f, 0};
+constexpr double kCullMargin = 0.01;  // clip-space distance kept from a plane to trust a side
 
 bool hasRings(const std::vector<Vector3>& rings, int32_t segments, int32_t ringCount) {
     return segments > 0 && rings.size() >= size_t(segments) * size_t(ringCount);
@@ -95,7 +105,29 @@ void drawQuadArrays(const LitArrays& arrays) {
 struct LampParts {
     LitArrays arrays;
     size_t first[6];  // part k is corners first[k] .. first[k + 1]
+    float reach;      // from kLampMiddle to the farthest corner, parts in place
 };
+
+// Where a corner of part k lands in the lamp's own frame: the post sections lifted one after
+// another, the shade one step on from the last, the arm turned a quarter about x.
+Vector3 placedCorner(int k, Vector3 v) {
+    float lift = 0;
+    for (int i = 0; i <= k && i < 3; ++i) lift += kPostSections[i].lift;
+    if (k < 3) return {v.x, v.y + lift, v.z};
+    if (k == 3) return {v.x + kShadeShift.x, v.y + lift + kShadeShift.y, v.z + kShadeShift.z};
+    return {v.x + kArmBase.x, kArmBase.y - v.z, v.y + kArmBase.z};
+}
+
+float lampReach(const LampParts& parts) {
+    double farthest = 0;
+    for (int k = 0; k < 5; ++k)
+        for (size_t i = parts.first[k]; i < parts.first[k + 1]; ++i) {
+            const Vector3 p = placedCorner(k, parts.arrays.positions[i]);
+            const double dx = p.x - kLampMiddle.x, dy = p.y - kLampMiddle.y, dz = p.z - kLampMiddle.z;
+            farthest = std::max(farthest, std::sqrt(dx * dx + dy * dy + dz * dz));
+        }
+    return float(farthest * 1.001 + 0.001);
+}
 
 const LampParts& lampParts() {
     static LampParts parts;
@@ -111,6 +143,7 @@ const LampParts& lampParts() {
     appendTorusArc(parts.arrays, kArm.majorRadius, kArm.tubeRadius, kArm.startDeg, kArm.endDeg,
                    kArm.tubeSegments, kArm.arcSegments);
     parts.first[k] = parts.arrays.positions.size();
+    parts.reach = lampReach(parts);
     return parts;
 }
 
@@ -138,8 +171,17 @@ void drawTorusArc(float majorRadius, float tubeRadius, int32_t startDeg, int32_t
     drawQuadArrays(arrays);
 }
 
+
+// A lamp wholly outside the view is left out (it would give no fragment); GL state and the
+// current normal are left as drawing it leaves them.
 void drawStreetLamp() {
     const LampParts& parts = lampParts();
+    if (ballOutsideView(currentClipRows(), kLampMiddle, parts.reach, kCullMargin)) {
+        const Vector3& last = parts.arrays.normals.back();
+        glNormal3f(last.x, last.y, last.z);
+        glEnable(GL_TEXTURE_2D);
+        return;
+    }
     glDisable(GL_TEXTURE_2D);
     glPushMatrix();
     int k = 0;
@@ -147,11 +189,11 @@ void drawStreetLamp() {
         glTranslatef(0, section.lift, 0);
         drawLampPart(parts, k++);
     }
-    glTranslatef(0.12f, 0.15f, 0);  // the shade hangs from the arm's end, y 0.50 .. 0.54
+    glTranslatef(kShadeShift.x, kShadeShift.y, kShadeShift.z);
     drawLampPart(parts, k++);
     glPopMatrix();
     glPushMatrix();
-    glTranslatef(0.06f, 0.54f, 0);
+    glTranslatef(kArmBase.x, kArmBase.y, kArmBase.z);
     glRotatef(90, 1, 0, 0);  // the arc round y becomes an arch in the x-y plane
     drawLampPart(parts, k);
     glPopMatrix();
