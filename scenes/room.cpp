@@ -1,7 +1,8 @@
 // The room: a 12 x 6 x 12 box of swirl-textured walls, nine object groups swinging together
 // on a 3 x 3 grid and four pointed textured spheres, seen from a two-arc camera flight.
 // Each part is lit by its own light of preset 'o' only: light 3 for walls and spheres, light 1
-// for the campfer mesh, light 2 for the hose meshes. Leaves lighting on, lights 1 to 3 off,
+// for the campfer mesh, light 2 for the hose meshes (drawn from the arrays built at start-up;
+// a group wholly outside the view is left out). Leaves lighting on, lights 1 to 3 off,
 // texturing on, sphereTexture bound and the modelview holding the look-at. Steps the camera:
 // a frame outside both arcs keeps the eye and applies no look-at.
 #include "scenes/room.h"
@@ -43,8 +44,8 @@ const RoomFace kRoomFaces[] = {
 };
 
 constexpr float kGroupSpacing = 4;
-constexpr double kCullMargin = 0.01;  // clip-space distance kept from a plane to trust a side
 constexpr float kContentHeight = 0.5f;
+constexpr double kCullMargin = 0.01;  // clip-space distance kept from a plane to trust a side
 // Sphere centres (-2, 0.5, -2), (2, 0.5, -2), (2, 0.5, 2), (-2, 0.5, 2), reached step by step.
 const Vector3 kSphereSteps[] = {{-2, 0.5f, -2}, {4, 0, 0}, {0, 0, 4}, {-4, 0, 0}};
 constexpr float kSphereApex = 1.0f;

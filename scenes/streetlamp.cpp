@@ -1,7 +1,8 @@
 // Street lamp: three stacked post sections and the shade from the ring meshes built at
 // start-up, and a half-torus arm from the whole-degree tables; all lit, untextured quads,
-// gathered into client arrays on the first lamp and drawn from them after that.
-// Turns texturing off while it draws and on again; the modelview is left as it was.
+// gathered into client arrays on the first lamp and drawn from them after that; a lamp wholly
+// outside the view is left out. Turns texturing off while it draws and on again; the
+// modelview is left as it was.
 #include "scenes/streetlamp.h"
 
 #include <GL/gl.h>

@@ -1,8 +1,8 @@
 // The morphing tunnel: 30 segments of 10 rings from z = 0 to z = -600, each ring's outline
 // morphing between key profiles so the funnel pattern crawls towards the mouth while the
 // camera flies in. Steps the camera and the ring profiles (both kept where a frame's time
-// sets neither). Reads tunnelTexture; leaves lighting on, tunnelTexture bound and the
-// modelview holding the look-at.
+// sets neither). The walls go to GL as one client array per frame. Reads tunnelTexture;
+// leaves lighting on, tunnelTexture bound and the modelview holding the look-at.
 #include "scenes/tunnel.h"
 
 #include <GL/gl.h>
