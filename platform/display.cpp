@@ -5,6 +5,8 @@
 // drawable's size, which the caller reads every frame.
 #include "platform/display.h"
 
+#include "platform/heap_reuse.h"
+
 #include <SDL.h>
 #include <SDL_opengl.h>
 
@@ -258,6 +260,7 @@ bool translateEvent(const SDL_Event& event, WindowMessage* message) {
 
 bool displayOpen(const char* title, int width, int height, bool fullscreen) {
     state.error[0] = '\0';
+    keepFreedMemoryForReuse();
     if (!startVideo()) return false;
     state.width = width;
     state.height = height;

@@ -3,6 +3,8 @@
 // differently from the window, so only an exact 8-8-8-8 config with 24-bit depth is taken.
 #include "platform/offscreen.h"
 
+#include "platform/heap_reuse.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GL/gl.h>
@@ -56,6 +58,7 @@ bool open(int width, int height, bool openGlEs) {
                       width, height);
         return false;
     }
+    keepFreedMemoryForReuse();
     state.display = openDisplay();
     if (state.display == EGL_NO_DISPLAY) return fail("no EGL display");
     if (!eglInitialize(state.display, nullptr, nullptr)) return fail("cannot initialise EGL");

@@ -72,16 +72,3 @@ void createRenderTexture(uint32_t* table, int edge, int components, uint32_t for
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
-
-void drawObjectMesh(const ObjectMesh& mesh) {
-    const auto point = [&mesh](int32_t index) {
-        const MeshVertex& v = mesh.vertices[size_t(index)];
-        return Vector3{v.x, v.y, v.z};
-    };
-    glBegin(GL_TRIANGLES);
-    for (uint32_t i = 0; i < mesh.faceCount; ++i) {
-        const FaceIndices& face = mesh.faces[i];
-        emitLitTriangle(point(face.a), point(face.b), point(face.c));
-    }
-    glEnd();
-}

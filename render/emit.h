@@ -1,8 +1,7 @@
-// Immediate-mode emission of lit and textured faces, the textured box, loaded meshes and the
-// empty render-target texture. Emitters never begin or end a primitive (drawBox brackets its own).
+// Immediate-mode emission of lit and textured faces, the textured box and the empty
+// render-target texture. Emitters never begin or end a primitive (drawBox brackets its own).
 #pragma once
 #include <cstdint>
-#include "assets/objfile.h"
 #include "render/math.h"
 
 struct TexCoord {
@@ -14,6 +13,4 @@ void emitLitQuad(Vector3 p, Vector3 q, Vector3 r, Vector3 s);
 void emitTexturedQuad(Vector3 p, Vector3 q, Vector3 r, Vector3 s,
                       TexCoord tp, TexCoord tq, TexCoord tr, TexCoord ts);
 void drawBox(float width, float height, float depth);
-// A loaded mesh as flat-shaded lit triangles, one normal per face (zero for a zero-area face).
-void drawObjectMesh(const ObjectMesh& mesh);
 void createRenderTexture(uint32_t* table, int edge, int components, uint32_t format, int slot);

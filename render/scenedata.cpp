@@ -14,6 +14,7 @@
 
 std::vector<Vector3> lampBaseMesh, lampNeckMesh, lampPoleMesh, lampShadeMesh;
 ObjectMesh campferObject, hoseObject;
+LitArrays campferMesh, hoseMesh;
 std::vector<Vector3> sphereGridLarge, sphereGridSmall;
 uint32_t captureTextures[1];
 
@@ -117,6 +118,8 @@ bool buildSceneData(std::string& error) {
     lampShadeMesh = makeShellRings(0.04f, 0.006f, 0.034f, 0.002f, 0.04f, 12);
     if (!loadObject(kCampferPath, campferObject, error) || !loadObject(kHosePath, hoseObject, error))
         return false;
+    campferMesh = makeFlatMesh(campferObject);
+    hoseMesh = makeFlatMesh(hoseObject);
     sphereGridLarge = makeSphereGrid(0.5f, 24);
     sphereGridSmall = makeSphereGrid(0.025f, 12);
     setupLights('v');

@@ -1,10 +1,12 @@
 // Scene data built once when the GL context exists: trig tables, the lamp's ring meshes,
-// the sphere grids, the two object meshes, the capture texture, and the light presets.
+// the sphere grids, the two object meshes and their drawing arrays, the capture texture, and
+// the light presets.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 #include "assets/objfile.h"
+#include "render/lit_arrays.h"
 #include "render/math.h"
 
 // Rings of n points each: point k at angle roundHalfUp(k / n * 360) degrees, (sin r, y, cos r).
@@ -17,6 +19,7 @@ std::vector<Vector3> makeSphereGrid(float radius, uint16_t segments);
 
 extern std::vector<Vector3> lampBaseMesh, lampNeckMesh, lampPoleMesh, lampShadeMesh;
 extern ObjectMesh campferObject, hoseObject;
+extern LitArrays campferMesh, hoseMesh;  // the two objects laid out for drawing
 extern std::vector<Vector3> sphereGridLarge, sphereGridSmall;
 
 extern uint32_t captureTextures[1];

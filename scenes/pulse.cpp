@@ -20,6 +20,7 @@
 #include "render/gentle.h"
 #include "render/lattice_blend.h"
 #include "render/random.h"
+#include "render/view_cull.h"
 
 namespace {
 constexpr int32_t kBeatMs = 1333;
@@ -119,30 +120,6 @@ void takeLatticeColours() {
                     red = nextRandom(generator);
                 lattice.cubes.push_back({x, y, z, red, green, blue, CubeDrawing::AllFaces});
             }
-}
-
-// Rows of projection x modelview that are positive inside a clip plane: w + z and w - z (near
-// and far), then w + x, w - x, w + y and w - y (the sides).
-struct ClipRows {
-    double rows[6][4];
-};
-
-ClipRows clipRows() {
-    float projection[16], modelview[16];
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-    double clip[4][4] = {};  // [row][column]
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            for (int k = 0; k < 4; ++k)
-                clip[row][column] += double(projection[k * 4 + row]) * modelview[column * 4 + k];
-    const int kAxis[6] = {2, 2, 0, 0, 1, 1};
-    ClipRows planes;
-    for (int plane = 0; plane < 6; ++plane)
-        for (int column = 0; column < 4; ++column)
-            planes.rows[plane][column] =
-                clip[3][column] + (plane % 2 == 0 ? 1 : -1) * clip[kAxis[plane]][column];
-    return planes;
 }
 
 // Smallest and largest value of a clip row over the cube's corners.
@@ -280,7 +257,7 @@ void drawCubeLattice() {
     takeLatticeColours();
     const bool fast = lattice.path == LatticePath::FrontFaces && latticeBlend.exact;
     if (fast) {
-        const ClipRows planes = clipRows();
+        const ClipRows planes = currentClipRows();
         for (LatticeCube& cube : lattice.cubes) cube.drawing = chooseDrawing(cube, planes);
         drawHalvedCubes();
     }

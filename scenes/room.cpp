@@ -1,16 +1,21 @@
 // The room: a 12 x 6 x 12 box of swirl-textured walls, nine object groups swinging together
 // on a 3 x 3 grid and four pointed textured spheres, seen from a two-arc camera flight.
 // Each part is lit by its own light of preset 'o' only: light 3 for walls and spheres, light 1
-// for the campfer mesh, light 2 for the hose meshes. Leaves lighting on, lights 1 to 3 off,
+// for the campfer mesh, light 2 for the hose meshes (drawn from the arrays built at start-up;
+// a group wholly outside the view is left out). Leaves lighting on, lights 1 to 3 off,
 // texturing on, sphereTexture bound and the modelview holding the look-at. Steps the camera:
 // a frame outside both arcs keeps the eye and applies no look-at.
 #include "scenes/room.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "render/camera.h"
 #include "render/emit.h"
 #include "render/scenedata.h"
+#include "render/view_cull.h"
 #include "scenes/sphere.h"
 #include "render/show_state.h"
 
@@ -40,6 +45,7 @@ const RoomFace kRoomFaces[] = {
 
 constexpr float kGroupSpacing = 4;
 constexpr float kContentHeight = 0.5f;
+constexpr double kCullMargin = 0.01;  // clip-space distance kept from a plane to trust a side
 // Sphere centres (-2, 0.5, -2), (2, 0.5, -2), (2, 0.5, 2), (-2, 0.5, 2), reached step by step.
 const Vector3 kSphereSteps[] = {{-2, 0.5f, -2}, {4, 0, 0}, {0, 0, 4}, {-4, 0, 0}};
 constexpr float kSphereApex = 1.0f;
@@ -65,32 +71,58 @@ float roomSwingAngle(int32_t musicTime) {
     return sinDeg(int32_t(float(musicTime) * 0.05f)) * 180;
 }
 
+static void drawFlatMesh(const LitArrays& mesh) {
+    drawLitArrays(mesh, GL_TRIANGLES, 0, mesh.positions.size());
+}
+
 void drawObjectGroup() {
     glRotatef(90, 1, 0, 0);
     glPushMatrix();
     glEnable(GL_LIGHT1);
-    drawObjectMesh(campferObject);
+    drawFlatMesh(campferMesh);
     glDisable(GL_LIGHT1);
     glEnable(GL_LIGHT2);
-    drawObjectMesh(hoseObject);
+    drawFlatMesh(hoseMesh);
     glRotatef(180, 0, 0, 1);
-    drawObjectMesh(hoseObject);
+    drawFlatMesh(hoseMesh);
     glDisable(GL_LIGHT2);
     glPopMatrix();
     glRotatef(-90, 1, 0, 0);
 }
 
+// How far the group's corners reach from its centre, whatever its rotations: the farthest
+// corner of either mesh. The meshes never change after start-up.
+static float groupReach() {
+    static float reach = -1;
+    if (reach >= 0) return reach;
+    double farthest = 0;
+    for (const LitArrays* mesh : {&campferMesh, &hoseMesh})
+        for (const Vector3& v : mesh->positions)
+            farthest = std::max(farthest, std::sqrt(double(v.x) * v.x + double(v.y) * v.y +
+                                                    double(v.z) * v.z));
+    reach = float(farthest * 1.001 + 0.001);
+    return reach;
+}
+
+// A group wholly outside the view draws nothing, so it is left out; the current normal is
+// left as drawing every group leaves it.
 static void drawSwingingGroups() {
     float angle = roomSwingAngle(musicTime);  // absolute time: the swing follows the music
+    const ClipRows planes = currentClipRows();
     for (int a = -1; a <= 1; ++a) {
         for (int b = -1; b <= 1; ++b) {
+            const Vector3 centre = {kGroupSpacing * b, kContentHeight, kGroupSpacing * a};
+            if (ballOutsideView(planes, centre, groupReach(), kCullMargin)) continue;
             glPushMatrix();
-            glTranslatef(kGroupSpacing * b, kContentHeight, kGroupSpacing * a);
+            glTranslatef(centre.x, centre.y, centre.z);
             glRotatef(angle, 1, 1, 1);
             drawObjectGroup();
             glPopMatrix();
         }
     }
+    if (hoseMesh.normals.empty()) return;
+    const Vector3& last = hoseMesh.normals.back();
+    glNormal3f(last.x, last.y, last.z);
 }
 
 static void drawSpheres() {

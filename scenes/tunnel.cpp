@@ -1,8 +1,8 @@
 // The morphing tunnel: 30 segments of 10 rings from z = 0 to z = -600, each ring's outline
 // morphing between key profiles so the funnel pattern crawls towards the mouth while the
 // camera flies in. Steps the camera and the ring profiles (both kept where a frame's time
-// sets neither). Reads tunnelTexture; leaves lighting on, tunnelTexture bound and the
-// modelview holding the look-at.
+// sets neither). The walls go to GL as one client array per frame. Reads tunnelTexture;
+// leaves lighting on, tunnelTexture bound and the modelview holding the look-at.
 #include "scenes/tunnel.h"
 
 #include <GL/gl.h>
@@ -151,26 +151,31 @@ static void buildTunnelNormals() {
     }
 }
 
-// What emitTexturedQuad sends, with the normal worked out beforehand.
-static void emitRingQuad(const Vector3& n, const Point2& a, const Point2& b, const Point2& c,
-                         const Point2& d, float z, float zNext, float t, float tNext) {
-    glNormal3f(n.x, n.y, n.z);
-    glTexCoord2f(1, tNext);
-    glVertex3f(a.x, a.y, z);
-    glTexCoord2f(1, t);
-    glVertex3f(b.x, b.y, z);
-    glTexCoord2f(0, t);
-    glVertex3f(c.x, c.y, zNext);
-    glTexCoord2f(0, tNext);
-    glVertex3f(d.x, d.y, zNext);
+// The walls' corners as client arrays, filled afresh every frame: each quad's four corners
+// with its normal and texture coordinates, in the order emitTexturedQuad would send them.
+constexpr int kWallCorners = kSegments * kTunnelRings * kOutlinePoints * 4;
+struct WallCorner {
+    float s, t;
+    Vector3 normal;
+    Vector3 position;
+};
+static WallCorner tunnelWall[kWallCorners];
+
+static WallCorner* putRingQuad(WallCorner* out, const Vector3& n, const Point2& a,
+                               const Point2& b, const Point2& c, const Point2& d, float z,
+                               float zNext, float t, float tNext) {
+    *out++ = {1, tNext, n, {a.x, a.y, z}};
+    *out++ = {1, t, n, {b.x, b.y, z}};
+    *out++ = {0, t, n, {c.x, c.y, zNext}};
+    *out++ = {0, tNext, n, {d.x, d.y, zNext}};
+    return out;
 }
 
 // Ring k of segment i at z = -20i - 2k joins ring k + 1 two units further in; ring 9 joins
 // the next segment's ring 0, and the last segment ends in the far rim at z = -600. Texture s
 // runs from 1 on a ring to 0 on the next, t once around the outline.
-static void drawTunnelWalls() {
-    glBindTexture(GL_TEXTURE_2D, tunnelTexture);
-    glBegin(GL_QUADS);
+static void fillTunnelWalls() {
+    WallCorner* out = tunnelWall;
     for (int i = 0; i < kSegments; ++i) {
         for (int k = 0; k < kTunnelRings; ++k) {
             int kNext = k + 1 == kTunnelRings ? 0 : k + 1;
@@ -178,13 +183,34 @@ static void drawTunnelWalls() {
             float zNext = z - kRingSpacing;
             for (int p = 0; p < kOutlinePoints; ++p) {
                 int pNext = p + 1 == kOutlinePoints ? 0 : p + 1;
-                emitRingQuad(tunnelNormals[p][k], tunnelOutline[pNext][k], tunnelOutline[p][k],
-                             tunnelOutline[p][kNext], tunnelOutline[pNext][kNext], z, zNext,
-                             kOutlineCoords[p], kOutlineCoords[p + 1]);
+                out = putRingQuad(out, tunnelNormals[p][k], tunnelOutline[pNext][k],
+                                  tunnelOutline[p][k], tunnelOutline[p][kNext],
+                                  tunnelOutline[pNext][kNext], z, zNext, kOutlineCoords[p],
+                                  kOutlineCoords[p + 1]);
             }
         }
     }
-    glEnd();
+}
+
+// One glDrawArrays call; the current normal and texture coordinate are left as the last
+// corner's, as when the corners were sent one by one.
+static void drawTunnelWalls() {
+    fillTunnelWalls();
+    glBindTexture(GL_TEXTURE_2D, tunnelTexture);
+    const GLsizei stride = sizeof(WallCorner);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(3, GL_FLOAT, stride, &tunnelWall[0].position);
+    glNormalPointer(GL_FLOAT, stride, &tunnelWall[0].normal);
+    glTexCoordPointer(2, GL_FLOAT, stride, &tunnelWall[0].s);
+    glDrawArrays(GL_QUADS, 0, kWallCorners);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    const WallCorner& last = tunnelWall[kWallCorners - 1];
+    glNormal3f(last.normal.x, last.normal.y, last.normal.z);
+    glTexCoord2f(last.s, last.t);
 }
 
 void resetTunnel() {

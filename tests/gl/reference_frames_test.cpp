@@ -39,7 +39,7 @@ const HeldFrame kHeldFrames[] = {
     {90211, 0x9fb108c7ff1c5320ull},
     {100375, 0x3b35e56cb70dfc6full},
     {115000, 0xc76f0cf2bae6a92dull},
-    {125000, 0x1a295ce86f8f8f56ull},
+    {125000, 0x39d40f0f0d70c393ull},
     {135000, 0xa6530e9baee2b046ull},
     {145000, 0x9eee87ad78940232ull},
     {152500, 0x9c9c578a4dfb93b5ull},

@@ -107,6 +107,19 @@ TEST(TunnelFrames, FadesToWhiteOverTheLastFiveSeconds) {
     expectBlend(showAt(129500), scene, 255, alpha);
 }
 
+TEST(TunnelFrames, SameBytesWhateverWasDrawnBefore) {
+    // Sent vertex by vertex, the walls were cut into draws wherever the driver's vertex
+    // buffer ran full, and where the cuts fell changed a few pixels: a frame's bytes depended
+    // on how much earlier frames had drawn. Sent as one array, they may not.
+    const uint32_t t = 15688;  // 125000 ms
+    const Frame alone = tunnelAlone(t);
+    ASSERT_GT(meanLevel(alone), 20);
+    for (int before = 1; before <= 3; ++before) {
+        for (int k = 1; k <= before; ++k) tunnelAlone(t - 16 * uint32_t(k));
+        EXPECT_TRUE(tunnelAlone(t).rgb == alone.rgb) << before << " frames drawn before";
+    }
+}
+
 TEST(RoomFrames, SwingFollowsAbsoluteMusicTime) {
     // The same local time with the music half a swing period (3600 ms) apart shows the
     // groups elsewhere; a whole period (7200 ms) apart gives the same picture.
