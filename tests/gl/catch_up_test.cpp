@@ -39,25 +39,6 @@ size_t differingBytes(const Frame& a, const Frame& b) {
     return differing;
 }
 
-// Mesa's software rasteriser draws the tunnel's 15000 immediate-mode quads a little differently
-// depending on what it drew before (the same frame drawn twice in a row, state unchanged, can
-// differ), so there the picture is held to the sampling noise, the state exactly.
-void expectSamePicture(const Frame& stepped, const Frame& drawn, bool tunnel) {
-    if (!tunnel) {
-        EXPECT_EQ(differingBytes(stepped, drawn), 0u);
-        return;
-    }
-    size_t off = 0;
-    int worst = 0;
-    for (size_t i = 0; i < stepped.rgb.size(); ++i) {
-        const int error = std::abs(int(stepped.rgb[i]) - int(drawn.rgb[i]));
-        worst = std::max(worst, error);
-        off += error > 2;
-    }
-    EXPECT_LE(worst, 64);
-    EXPECT_LT(off, stepped.rgb.size() / 50);
-}
-
 // Times in each window whose scene keeps state between frames, at rates of the players and of
 // ostrel_render; the window's last millisecond is where a catch-up is longest.
 const struct {
@@ -90,7 +71,7 @@ TEST(CatchUp, StepsGiveTheBytesOfDrawingEveryFrame) {
         EXPECT_EQ(std::memcmp(&drawnEye, &tunnelEye, sizeof drawnEye), 0);
         EXPECT_EQ(std::memcmp(&drawnTarget, &tunnelTarget, sizeof drawnTarget), 0);
         EXPECT_EQ(stepped.randomState, drawn.randomState);
-        expectSamePicture(stepped.frame, drawn.frame, timelineWindow(c.at) == 6);
+        EXPECT_EQ(differingBytes(stepped.frame, drawn.frame), 0u);
     }
 }
 
