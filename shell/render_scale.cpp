@@ -31,11 +31,30 @@ constexpr double kDownTarget = 0.8;  // of the period, where a step down aims to
 
 double area(int step) { return double(kRenderScaleSteps[step]) * kRenderScaleSteps[step]; }
 
+// The late frames close together up to the newest frame: counted back until
+// kInTimeFramesToForgive frames in a row were in time.
+int closeLateFrames(uint64_t recent) {
+    int late = 0;
+    for (int inTime = 0; recent != 0 && inTime < kInTimeFramesToForgive; recent >>= 1) {
+        if (recent & 1) {
+            ++late;
+            inTime = 0;
+        } else {
+            ++inTime;
+        }
+    }
+    return late;
+}
+
 void changeStep(RenderScale& scale, int step) {
     scale.step = step;
     scale.settle = kSettleFrames;
-    scale.over = scale.inTime = 0;
+    scale.inTime = 0;
     scale.recent = 0;
+}
+
+void waitLongerForTrials(RenderScale& scale) {
+    scale.upWait = std::min(kLongestUpWait, std::max(kFirstUpWait, scale.upWait) * 2);
 }
 
 // The largest step below the current one whose time, were it all fill, fits the target.
@@ -46,24 +65,25 @@ int stepDownFor(const RenderScale& scale, double frameMs, double periodMs) {
     return step;
 }
 
+// `recent` starts empty at every change of step, so during a trial it holds the trial's frames.
 void frameLate(RenderScale& scale, double frameMs, double periodMs) {
     scale.recent = scale.recent << 1 | 1;
     const int recentLate = __builtin_popcountll(scale.recent);
+    const int closeLate = closeLateFrames(scale.recent);
     if (recentLate >= kRecentLateToWait) scale.inTime = 0;
-    scale.quickestLate = scale.over ? std::min(scale.quickestLate, float(frameMs)) : float(frameMs);
-    ++scale.over;
+    scale.quickestLate = closeLate > 1 ? std::min(scale.quickestLate, float(frameMs)) : float(frameMs);
     if (scale.step + 1 >= kSteps) return;
     if (scale.trial > 0) {  // the step above does not fit: back down, and wait longer next time
-        if (++scale.trialLate < kTrialLateToFail) return;
+        if (recentLate < kTrialLateToFail) return;
         scale.trial = 0;
-        scale.upWait = std::min(kLongestUpWait, std::max(kFirstUpWait, scale.upWait) * 2);
+        waitLongerForTrials(scale);
         changeStep(scale, scale.step + 1);
         return;
     }
-    if (scale.over >= kLateFramesToStepDown) {
+    if (closeLate >= kLateFramesToStepDown) {
         changeStep(scale, stepDownFor(scale, scale.quickestLate, periodMs));
     } else if (recentLate >= kRecentLateToStepDown) {  // this step only nearly fits: stay below longer
-        scale.upWait = std::min(kLongestUpWait, std::max(kFirstUpWait, scale.upWait) * 2);
+        waitLongerForTrials(scale);
         changeStep(scale, scale.step + 1);
     }
 }
@@ -71,13 +91,11 @@ void frameLate(RenderScale& scale, double frameMs, double periodMs) {
 void frameInTime(RenderScale& scale) {
     scale.recent <<= 1;
     ++scale.inTime;
-    if (scale.inTime >= kInTimeFramesToForgive) scale.over = 0;
     if (scale.trial > 0 && --scale.trial == 0) scale.upWait = kFirstUpWait;
     const int wait = scale.upWait > 0 ? scale.upWait : kFirstUpWait;
     if (scale.step == 0 || scale.trial > 0 || scale.inTime < wait) return;
     changeStep(scale, scale.step - 1);
     scale.trial = kTrialFrames;
-    scale.trialLate = 0;
 }
 }  // namespace
 

@@ -14,13 +14,11 @@ struct RenderScale {
     float fixed = 1;        // the scale when not automatic
     int step = 0;           // index into kRenderScaleSteps
     int settle = 0;         // frames still left out after a change (they resize buffers)
-    int over = 0;           // late frames close together (see render_scale.cpp)
     uint64_t recent = 0;    // the last 64 frames at this step, a set bit for each late one
     int inTime = 0;         // frames that kept the period since lateness last gathered
-    float quickestLate = 0; // the quickest of the `over` frames: it decides how far to step
+    float quickestLate = 0; // the quickest of the late frames close together: it decides how far to step
     int upWait = 0;         // frames in time wanted before the step above is tried (0: the first wait)
     int trial = 0;          // frames left of a trial of the step above (0: no trial)
-    int trialLate = 0;      // late frames in the trial so far
 };
 
 // "auto" or a number from 0.25 to 1 (as in 0.5 or 1); false for anything else.

@@ -39,6 +39,7 @@ TEST(RenderScale, FrameTimesMoveTheAutomaticScale) {
         // 20 ms at 1 predicts 14.4 at 0.85 (over 80 % of the period) and 9.8 at 0.7.
         {"three late frames close together step down to where they fit", {{2, 20}, {2, 10}, {1, 20}}, 0.7f},
         {"the quickest of the late frames decides", {{1, 200}, {1, 20}, {1, 30}}, 0.7f},
+        {"and so they do after a long calm", {{100, 10}, {2, 20}, {2, 10}, {1, 20}}, 0.7f},
         {"much too slow frames skip steps", {{3, 60}}, 0.35f},
         {"the lowest step is the floor", {{3, 200}, {2, 200}, {3, 200}, {2, 200}, {3, 200}}, 0.35f},
         {"frames right after a change are left out", {{3, 20}, {2, 40}}, 0.7f},
