@@ -50,3 +50,9 @@ void drawLitArrays(const LitArrays& arrays, uint32_t mode, size_t first, size_t 
     const Vector3& last = arrays.normals[first + count - 1];
     glNormal3f(last.x, last.y, last.z);
 }
+
+void setLastCornerNormal(const LitArrays& arrays) {
+    if (arrays.normals.empty()) return;
+    const Vector3& last = arrays.normals.back();
+    glNormal3f(last.x, last.y, last.z);
+}

@@ -24,3 +24,6 @@ LitArrays makeFlatMesh(const ObjectMesh& mesh);
 // vertex and normal arrays are off and the current normal is the last corner's, as after the
 // same vertices sent one by one.
 void drawLitArrays(const LitArrays& arrays, uint32_t mode, size_t first, size_t count);
+// Sets the current normal to the last corner's, as drawing all of `arrays` leaves it (for
+// geometry left out); nothing when they are empty.
+void setLastCornerNormal(const LitArrays& arrays);

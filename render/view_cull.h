@@ -13,5 +13,8 @@ struct ClipRows {
 
 ClipRows currentClipRows();
 // A ball of `radius` round `centre` (object space of the matrices the rows came from) lies
-// wholly outside one plane by more than `margin` clip-space units.
-bool ballOutsideView(const ClipRows& planes, Vector3 centre, float radius, double margin);
+// wholly outside one plane by more than `margin` clip-space units (by default a distance
+// kept from a plane so that rounding cannot put a side wrong).
+constexpr double kViewCullMargin = 0.01;
+bool ballOutsideView(const ClipRows& planes, Vector3 centre, float radius,
+                     double margin = kViewCullMargin);

@@ -45,7 +45,6 @@ const RoomFace kRoomFaces[] = {
 
 constexpr float kGroupSpacing = 4;
 constexpr float kContentHeight = 0.5f;
-constexpr double kCullMargin = 0.01;  // clip-space distance kept from a plane to trust a side
 // Sphere centres (-2, 0.5, -2), (2, 0.5, -2), (2, 0.5, 2), (-2, 0.5, 2), reached step by step.
 const Vector3 kSphereSteps[] = {{-2, 0.5f, -2}, {4, 0, 0}, {0, 0, 4}, {-4, 0, 0}};
 constexpr float kSphereApex = 1.0f;
@@ -112,7 +111,7 @@ static void drawSwingingGroups() {
     for (int a = -1; a <= 1; ++a) {
         for (int b = -1; b <= 1; ++b) {
             const Vector3 centre = {kGroupSpacing * b, kContentHeight, kGroupSpacing * a};
-            if (ballOutsideView(planes, centre, groupReach(), kCullMargin)) continue;
+            if (ballOutsideView(planes, centre, groupReach())) continue;
             glPushMatrix();
             glTranslatef(centre.x, centre.y, centre.z);
             glRotatef(angle, 1, 1, 1);
@@ -120,9 +119,7 @@ static void drawSwingingGroups() {
             glPopMatrix();
         }
     }
-    if (hoseMesh.normals.empty()) return;
-    const Vector3& last = hoseMesh.normals.back();
-    glNormal3f(last.x, last.y, last.z);
+    setLastCornerNormal(hoseMesh);
 }
 
 static void drawSpheres() {

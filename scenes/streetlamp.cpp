@@ -40,7 +40,6 @@ constexpr Vector3 kArmBase = {0.06f, 0.54f, 0};  // the arc's centre, on the lam
 
 // Lamps outside the view are left out: a ball round the post's middle holds every part.
 constexpr Vector3 kLampMiddle = {0.08f, 0.27f, 0};
-constexpr double kCullMargin = 0.01;  // clip-space distance kept from a plane to trust a side
 
 bool hasRings(const std::vector<Vector3>& rings, int32_t segments, int32_t ringCount) {
     return segments > 0 && rings.size() >= size_t(segments) * size_t(ringCount);
@@ -177,9 +176,8 @@ void drawTorusArc(float majorRadius, float tubeRadius, int32_t startDeg, int32_t
 // current normal are left as drawing it leaves them.
 void drawStreetLamp() {
     const LampParts& parts = lampParts();
-    if (ballOutsideView(currentClipRows(), kLampMiddle, parts.reach, kCullMargin)) {
-        const Vector3& last = parts.arrays.normals.back();
-        glNormal3f(last.x, last.y, last.z);
+    if (ballOutsideView(currentClipRows(), kLampMiddle, parts.reach)) {
+        setLastCornerNormal(parts.arrays);
         glEnable(GL_TEXTURE_2D);
         return;
     }
