@@ -158,7 +158,7 @@ bool pulseHeardFrame(int64_t now, double& heard) {
     int64_t musicFrom = 0;
     double streamHeard = 0;
     if (!musicStreamStart(musicFrom) || !pulseOutputHeardFrames(kRate, now, streamHeard)) return false;
-    heard = double(state.segmentFrame) + std::max(0.0, streamHeard - double(musicFrom));
+    heard = streamMusicFrame(streamHeard, musicFrom, state.segmentFrame);
     return true;
 }
 

@@ -84,8 +84,11 @@ double graphHeardFrame(const GraphTiming& timing, int rate, int64_t atNs) {
                     double(timing.handedFrames));
 }
 
+double streamMusicFrame(double streamHeard, int64_t musicStreamFrame, int64_t startFrame) {
+    return double(startFrame) + std::max(0.0, streamHeard - double(musicStreamFrame));
+}
+
 double graphMusicFrame(const GraphTiming& timing, int rate, int64_t atNs, int64_t musicStreamFrame,
                        int64_t startFrame) {
-    const double heard = graphHeardFrame(timing, rate, atNs) - double(musicStreamFrame);
-    return double(startFrame) + std::max(0.0, heard);
+    return streamMusicFrame(graphHeardFrame(timing, rate, atNs), musicStreamFrame, startFrame);
 }

@@ -48,7 +48,10 @@ struct GraphTiming {
 // graph's delay converted from its rate to the stream's, the time since the report at `rate`,
 // but never past the frames handed over (a report not followed by more runs dry there).
 double graphHeardFrame(const GraphTiming& timing, int rate, int64_t atNs);
-// The music frame heard at atNs through a stream that plays silence until the music, started
-// at music frame startFrame, reached it at stream frame musicStreamFrame: startFrame until then.
+// The music frame heard once a stream that plays silence until the music, started at music
+// frame startFrame, reached it at stream frame musicStreamFrame, has been heard up to stream
+// frame streamHeard: startFrame until then.
+double streamMusicFrame(double streamHeard, int64_t musicStreamFrame, int64_t startFrame);
+// The same, heard at atNs by a sound graph's report.
 double graphMusicFrame(const GraphTiming& timing, int rate, int64_t atNs, int64_t musicStreamFrame,
                        int64_t startFrame);
