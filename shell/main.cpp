@@ -130,8 +130,10 @@ void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
         }
         const auto frameStart = Clock::now();
         const int32_t t = frameMusicTime(options.audioOffsetMs);
-        if (timelineWindow(t) != scene) renderScaleSceneChanged(renderScale);
-        scene = timelineWindow(t);
+        if (timelineWindow(t) != scene) {
+            scene = timelineWindow(t);
+            renderScaleSceneChanged(renderScale);
+        }
         followImagePack(frameLayout().pictureHeight);
         const float scale = renderScaleNow(renderScale);
         const ShowFrame frame = drawControlledFrame(t, scale);
@@ -148,8 +150,7 @@ void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
         if (options.stats)
             clock.push_back({std::chrono::duration<double, std::milli>(frameStart - showStart).count(), t});
         if (options.stats)
-            stats.push_back({timelineWindow(t), frameMs,
-                             timelineWindow(t) == kPulseWindow && pulseBlurred(t), scale});
+            stats.push_back({scene, frameMs, scene == kPulseWindow && pulseBlurred(t), scale});
     }
 }
 }  // namespace
