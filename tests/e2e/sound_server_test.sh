@@ -6,18 +6,16 @@
 # played silence through the load and the intro), and the clock must step smoothly; Escape
 # still ends the show with 0.
 # Two runs per path: the music starts after a load of its own length each time, so the beats
-# fall at another phase of the display's frames; the bounds hold over both runs' beats.
-# PulseAudio: mean within 15 ms (a null sink hands its monitor each sample as it mixes it,
-# ahead of the latency it reports, which puts the mean near +10 ms), all beats but one in 20
-# within 40 ms (a frame held up by a busy machine spoils a beat), residual sd within 3 ms.
-# PipeWire on a busy machine loses whole graph cycles (the sound stops for a cycle; here up to
-# a tenth of the time under load), and a beat that falls in a lost stretch lands off by up to
-# its length while the clock takes it up: there the median beat must lie within 15 ms, the
-# mean within 20 ms, three beats in four within 40 ms, and the residual sd (the clock slowing
-# down to follow the lost cycles) within 6 ms. At most 3 repeated frames everywhere. A path
-# that misses is measured up to twice more.
-# On PulseAudio the same bounds hold after a pause and resume (Space, a second apart) and after
-# a seek back into the opening (Left from 9 s), measured from 3 s after it.
+# fall at another phase of the display's frames; the bounds hold over both runs' beats: at
+# least 12 beats, their mean within 12 ms, every one within 40 ms. Then the same after a pause
+# and resume (Space, a second apart) and after a seek back into the opening (Left from 9 s),
+# each measured from 1 s after it, the two runs' beats together.
+# This machine's processors stand still now and then (up to a tenth of a second, several times
+# a minute, with nothing else running); the probe notes those stalls, and a beat they moved
+# by 20 ms or more is counted apart, not against the show. The clock's residual sd must stay
+# within 3 ms on PulseAudio with at most 3 repeated frames; on PipeWire, whose graph loses
+# whole cycles in those stalls (the picture slows down or holds to follow the sound), within
+# 10 ms with at most 6. A path that misses is measured up to twice more.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
@@ -30,21 +28,25 @@ run_show() {
 }
 
 # end_show NAME: Escape, which must end the show with 0; prints the run's figures and adds its
-# beats to $WORK/beats; false when its clock did not step smoothly (sd within $2 ms).
+# beats to $WORK/beats; false when its clock did not step smoothly (residual sd within $2 ms
+# and at most $3 repeated frames, as "SD REPEATS").
 end_show() {
-    local sd repeated
+    local sd repeated most_sd most_repeated
+    read -r most_sd most_repeated <<<"$2"
     press "$WINDOW" Escape
     wait_exit 20
     [ "$STATUS" = 0 ] || fail "$1: Escape ended the show with status $STATUS"
     echo "$1: $(grep '^beats' "$WORK/probe"); $(grep '^clock:' "$WORK/stderr")"
+    echo "  beat by beat (ms, * where the machine stalled):" \
+        "$(awk '$1 == "beat:" { printf "%s%s ", $5, (/machine stalled/ ? "*" : "") }' "$WORK/probe")"
     cat "$WORK/probe" >>"$WORK/beats"
     read -r sd repeated <<<"$(awk '$1 == "clock:" { print $5, $10 }' "$WORK/stderr")"
     [ -z "${3:-}" ] || return 0  # a pause or a seek steps the music time by design
-    awk -v sd="$sd" -v most="$2" -v repeated="$repeated" \
-        'BEGIN { exit !(sd != "" && sd <= most && repeated <= 3) }'
+    awk -v sd="$sd" -v most="$most_sd" -v repeated="$repeated" -v most_repeated="$most_repeated" \
+        'BEGIN { exit !(sd != "" && sd <= most && repeated <= most_repeated) }'
 }
 
-# measure_run NAME DRIVER SD [pause|seek]: plays the opening from the start (or paused and
+# measure_run NAME DRIVER "SD REPEATS" [pause|seek]: plays the opening from the start (or paused and
 # resumed, or sought back into, on the way) and measures it.
 measure_run() {
     run_show "$2"
@@ -65,39 +67,34 @@ measure_run() {
             press "$WINDOW" Left
             for _ in $(seq 100); do [ "$(title_ms "$WINDOW")" -lt 9000 ] && break; sleep 0.1; done
         fi
-        sleep 3
-        "$BIN_DIR/ostrel_av_probe" "$WINDOW" 12 show.monitor >"$WORK/probe" ;;
+        sleep 1
+        "$BIN_DIR/ostrel_av_probe" "$WINDOW" 14 show.monitor >"$WORK/probe" ;;
     esac
     local probed=$?
     end_show "$1${4:+ after a $4}" "$3" "${4:-}" && [ "$probed" = 0 ]
 }
 
-# judge BEATS MEAN WITHIN40 MEDIAN: the beats in $WORK/beats against the bounds: at least
-# BEATS beats, |mean| <= MEAN, a share WITHIN40 of them within 40 ms, |median| <= MEDIAN.
+# judge: the beats in $WORK/beats, those a machine stall moved left out, against the bounds:
+# at least 12 of them, |mean| <= 12 ms, every one within 40 ms.
 judge() {
-    awk '$1 == "beat:" { print $5 + 0 }' "$WORK/beats" | sort -g | awk -v least="$1" \
-        -v mean="$2" -v share="$3" -v median="$4" '
+    awk '$1 == "beat:" && !/machine stalled/ { print $5 + 0 }' "$WORK/beats" | sort -g |
+        awk -v stalled="$(grep -c 'machine stalled' "$WORK/beats")" '
         { d[n++] = $1; sum += $1; if ($1 <= 40 && $1 >= -40) near++ }
-        END { if (n == 0) exit 1
+        END { if (n == 0) { print "no beats"; exit 1 }
               m = n % 2 ? d[int(n / 2)] : (d[n / 2 - 1] + d[n / 2]) / 2
-              printf "%d beats: mean %+.1f ms, median %+.1f ms, %d within 40 ms, worst %+.1f / %+.1f ms\n",
-                     n, sum / n, m, near, d[0], d[n - 1]
-              exit !(n >= least && sum / n <= mean && sum / n >= -mean && near >= share * n &&
-                     m <= median && m >= -median) }'
+              printf "%d beats (and %d in machine stalls): mean %+.1f ms, median %+.1f ms, %d within 40 ms, worst %+.1f / %+.1f ms\n",
+                     n, stalled, sum / n, m, near, d[0], d[n - 1]
+              exit !(n >= 12 && sum / n <= 12 && sum / n >= -12 && near == n) }'
 }
 
-# measure NAME DRIVER: two runs of the opening (or one after a pause or a seek); false when out
-# of bounds.
+# measure NAME DRIVER "SD REPEATS" [disturbed]: two runs of the opening from its start, or one after a
+# pause and one after a seek; false when out of bounds.
 measure() {
     : >"$WORK/beats"
-    if [ "$2" = pulseaudio ] && [ "$1" = pulseaudio ]; then
-        if [ -n "${3:-}" ]; then
-            measure_run "$1" "$2" 3 "$3" && judge 6 15 1 40
-        else
-            measure_run "$1" "$2" 3 && measure_run "$1" "$2" 3 && judge 24 15 0.95 15
-        fi
+    if [ -n "${4:-}" ]; then
+        measure_run "$1" "$2" "$3" pause && measure_run "$1" "$2" "$3" seek && judge
     else
-        measure_run "$1" "$2" 6 && measure_run "$1" "$2" 6 && judge 24 20 0.75 15
+        measure_run "$1" "$2" "$3" && measure_run "$1" "$2" "$3" && judge
     fi
 }
 
@@ -116,12 +113,12 @@ for case in "pulseaudio pulseaudio" "pipewire pipewire" "pipewire pulseaudio"; d
     name=$server
     [ "$server" = pipewire ] && name="pipewire native"
     [ "$server" = pipewire ] && [ "$driver" = pulseaudio ] && name="pipewire through libpulse"
-    actions=""
-    [ "$server" = pulseaudio ] && actions="pause seek"
-    for action in "" $actions; do
-        measure "$name" "$driver" $action || measure "$name" "$driver" $action ||
-            measure "$name" "$driver" $action ||
-            fail "$name${action:+ after a $action}: picture and sound apart or the clock unsteady: $(judge 0 0 0 0)"
+    steady="10 6"
+    [ "$server" = pulseaudio ] && steady="3 3"
+    for disturbed in "" disturbed; do
+        measure "$name" "$driver" "$steady" $disturbed || measure "$name" "$driver" "$steady" $disturbed ||
+            measure "$name" "$driver" "$steady" $disturbed ||
+            fail "$name${disturbed:+ after a pause and a seek}: picture and sound apart or the clock unsteady: $(judge)"
     done
 done
 echo "ok"

@@ -7,11 +7,19 @@
 // for every 10 ms;
 // the lower envelope of the arrival times (no sample can have played after it arrived) is
 // printed beside it as a check.
+// A virtual machine's processors stand still now and then (here up to a tenth of a second,
+// a few times a minute, with nothing else running), and a beat whose flash or onset falls in
+// such a stall is off by the stall's length whatever the show does. One watcher per processor,
+// at the highest real-time priority, wakes every millisecond and notes where it woke late;
+// beats near a stall are marked "machine stalled N ms" and left out of the summary.
 #include <X11/Xlib.h>
+#include <pthread.h>
+#include <sched.h>
 #include <X11/Xutil.h>
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -129,6 +137,47 @@ bool startRecording(const char* source) {
     return ok;
 }
 
+struct Stall { int64_t fromNs, toNs; };
+
+struct {
+    std::mutex lock;
+    std::vector<Stall> seen;
+    std::atomic<bool> stop{false};
+} stalls;
+
+constexpr int64_t kStallNs = 4000000;  // a wake-up later than this is a stall
+// Stalls adding up to this much near a beat can move it out of the bounds.
+constexpr int64_t kSpoilingNs = 20000000;
+
+// Runs on one processor at the highest real-time priority: nothing on the machine comes before
+// it, so a late wake-up means the processor itself stood still.
+void watchStalls(int cpu) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+    sched_param priority = {};
+    priority.sched_priority = sched_get_priority_max(SCHED_FIFO);
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
+    while (!stalls.stop.load()) {
+        const int64_t due = nowNs() + 1000000;
+        std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(due)));
+        const int64_t woke = nowNs();
+        if (woke - due > kStallNs) {
+            std::lock_guard<std::mutex> hold(stalls.lock);
+            stalls.seen.push_back({due, woke});
+        }
+    }
+}
+
+// The stalls that overlap [fromNs, toNs] on any processor, in ns added up.
+int64_t stalledNs(int64_t fromNs, int64_t toNs) {
+    int64_t sum = 0;
+    for (const Stall& stall : stalls.seen)
+        if (stall.toNs >= fromNs && stall.fromNs <= toNs) sum += stall.toNs - stall.fromNs;
+    return sum;
+}
+
 // Mean brightness of the window's centre, sampled every millisecond.
 struct Brightness { int64_t ns; double value; };
 
@@ -188,13 +237,18 @@ int main(int argc, char** argv) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return std::fprintf(stderr, "no display\n"), 1;
     if (!startRecording(argv[3])) return std::fprintf(stderr, "cannot record %s\n", argv[3]), 1;
+    std::vector<std::thread> watchers;
+    for (int cpu = 0; cpu < int(std::thread::hardware_concurrency()); ++cpu) watchers.emplace_back(watchStalls, cpu);
     const std::vector<Brightness> samples =
         watch(display, Window(std::strtoul(argv[1], nullptr, 0)), std::atof(argv[2]));
+    stalls.stop.store(true);
+    for (std::thread& watcher : watchers) watcher.join();
     // The recording thread stops (and is joined) before the recording is read: left running,
     // it went on appending to the recording while the process tore it down at exit.
     pa_threaded_mainloop_stop(loop);
     const std::vector<int64_t> flashes = flashTimes(samples);
     std::vector<double> differences;
+    size_t spoiled = 0;
     for (size_t onset : onsetBuckets()) {
         const double byServer = recording.serverOffsetNs[onset] + onset * 1e6;
         const double byArrival = recording.envelopeNs + onset * 1e6;
@@ -203,13 +257,24 @@ int main(int argc, char** argv) {
         for (int64_t flash : flashes)
             if (std::fabs(flash - byServer) < std::fabs(nearest - byServer)) nearest = flash;
         if (std::fabs(nearest - byServer) > 300e6) continue;
-        differences.push_back((nearest - byServer) / 1e6);
-        std::printf("beat: flash - onset %+.1f ms (by arrival %+.1f ms)\n", differences.back(),
+        const double difference = (nearest - byServer) / 1e6;
+        // A frame is drawn up to two display periods before it is shown.
+        const int64_t stalled = stalledNs(int64_t(std::min<double>(nearest, byServer)) - 40000000,
+                                          int64_t(std::max<double>(nearest, byServer)));
+        std::printf("beat: flash - onset %+.1f ms (by arrival %+.1f ms)", difference,
                     (nearest - byArrival) / 1e6);
+        if (stalled >= kSpoilingNs) {
+            std::printf(", machine stalled %.0f ms\n", stalled / 1e6);
+            ++spoiled;
+            continue;
+        }
+        std::printf("\n");
+        differences.push_back(difference);
     }
     double mean = 0, worst = 0;
     for (double d : differences) mean += d / differences.size(), worst = std::max(worst, std::fabs(d));
-    std::printf("beats %zu mean %.1f worst %.1f (%zu window samples, %zu flashes)\n", differences.size(),
-                mean, worst, samples.size(), flashes.size());
+    std::printf("beats %zu mean %.1f worst %.1f (%zu window samples, %zu flashes, %zu beats in machine stalls, "
+                "%zu stalls in all)\n", differences.size(), mean, worst, samples.size(), flashes.size(), spoiled,
+                stalls.seen.size());
     return differences.empty() ? 1 : 0;
 }
