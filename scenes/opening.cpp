@@ -21,7 +21,7 @@ struct TitleWord {
 const TitleWord kTitleWords[] = {{0, 0}, {5333, 1}, {7999, 2}, {10666, 3}, {15999, 4}};
 constexpr int32_t kTitleEnd = 21332;
 
-constexpr int32_t kFlashFirstPhase = 165;
+constexpr int32_t kFlashFirstPhase = kOpeningFirstFlashMs;
 constexpr int32_t kFlashLastPhase = 665;
 constexpr int32_t kSettlePhase = 500;  // the shake has shrunk to nothing here
 constexpr int32_t kShakeAmplitude = 70;  // exclusive bound of the random term

@@ -24,6 +24,7 @@
 #include "render/overlays.h"
 #include "render/scaled_picture.h"
 #include "render/show_state.h"
+#include "scenes/opening.h"
 #include "scenes/pulse.h"
 #include "shell/catch_up.h"
 #include "shell/controls.h"
@@ -111,6 +112,14 @@ int32_t frameMusicTime(int32_t audioOffsetMs) {
     return std::max(0, musicPositionMs(presentNs) - audioOffsetMs);
 }
 
+// The render scale asked for, or full size where the driver cannot draw a scaled picture.
+RenderScale startingRenderScale(const PlayerOptions& options) {
+    RenderScale renderScale = options.renderScale;
+    if (renderScaleNow(renderScale) < 1 || renderScale.automatic)
+        if (!scaledPictureAvailable()) renderScale = RenderScale{false, 1};
+    return renderScale;
+}
+
 // Draws only while the window is active (a minimised window does not spin a core); the title
 // every pass. A paused picture with nothing new on it is not drawn again. Each drawn frame's
 // time (the pacing wait left out) sets the render scale of the next; with `stats` it is kept,
@@ -118,9 +127,7 @@ int32_t frameMusicTime(int32_t audioOffsetMs) {
 void runShow(const PlayerOptions& options, std::vector<FrameSample>& stats,
              std::vector<ClockSample>& clock) {
     const auto showStart = Clock::now();
-    RenderScale renderScale = options.renderScale;
-    if (renderScaleNow(renderScale) < 1 || renderScale.automatic)
-        if (!scaledPictureAvailable()) renderScale = RenderScale{false, 1};
+    RenderScale renderScale = startingRenderScale(options);
     int scene = -1;
     for (bool done = false; !done; finishShowPass()) {
         if ((done = showPollMessages())) continue;
@@ -220,6 +227,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.from < 0) displaySwap();
+    if (from < kOpeningFirstFlashMs) {
+        RenderScale renderScale = startingRenderScale(options);
+        warmUpFirstFlash(renderScaleNow(renderScale));
+    }
     startShowClock();
     if (options.from >= 0) catchUp(from, options.stats);
     musicTime = from;

@@ -10,6 +10,7 @@
 #include "render/overlays.h"
 #include "render/scaled_picture.h"
 #include "render/show_state.h"
+#include "scenes/opening.h"
 #include "shell/catch_up.h"
 #include "shell/controls.h"
 #include "shell/seek_bar.h"
@@ -46,6 +47,16 @@ void drawIntroFrame(int32_t elapsedMs) {
     drawLoadingImage();
     musicTime = elapsedMs;
     fadeScreen(0, 0, 0, musicTime * kIntroFadePerMs, 90);
+}
+
+void warmUpFirstFlash(float renderScale) {
+    const int32_t shown = musicTime;
+    fitFrameToWindow();
+    beginScaledPicture(renderScale);
+    drawFrame(kOpeningFirstFlashMs);
+    endScaledPicture();
+    glFinish();
+    musicTime = shown;
 }
 
 void startShowClock() {

@@ -52,8 +52,8 @@ struct Recording {
 
 pa_threaded_mainloop* loop;
 
-// The server's timing of the recording, asked for anew every 10 ms: the sample being recorded
-// at the server's time of the report (its steady time) is that many ns into the stream. Not
+// The server's timing of the recording, asked for anew every 10 ms: the sample being heard at
+// the server's time of the report (its steady time) is that many ns into the stream. Not
 // libpulse's interpolation: it runs on at a rate learnt from past reports, so a graph cycle
 // the server loses would shift the recording's times for a second or more.
 struct {
@@ -72,9 +72,11 @@ int64_t realtimeToSteadyNs(const timeval& realtime) {
 void onTiming(pa_stream* stream, int success, void*) {
     const pa_timing_info* info = success ? pa_stream_get_timing_info(stream) : nullptr;
     if (!info || info->write_index_corrupt) return;
+    // A monitor hands over each sample as its sink mixes it, the sink's latency before it is
+    // heard: that latency (the report's sink time) is taken off, as libpulse does for monitors.
     const double streamNs =
         (double(pa_bytes_to_usec(uint64_t(std::max<int64_t>(info->write_index, 0)), pa_stream_get_sample_spec(stream))) +
-         double(info->source_usec)) * 1000.0;
+         double(info->source_usec) - double(info->sink_usec)) * 1000.0;
     timing.offsetNs = double(realtimeToSteadyNs(info->timestamp)) - streamNs;
     timing.known = true;
 }
@@ -143,6 +145,7 @@ struct {
     std::mutex lock;
     std::vector<Stall> seen;
     std::atomic<bool> stop{false};
+    std::atomic<bool> unwatched{false};  // a watcher was refused real-time priority
 } stalls;
 
 constexpr int64_t kStallNs = 4000000;  // a wake-up later than this is a stall
@@ -150,7 +153,9 @@ constexpr int64_t kStallNs = 4000000;  // a wake-up later than this is a stall
 constexpr int64_t kSpoilingNs = 20000000;
 
 // Runs on one processor at the highest real-time priority: nothing on the machine comes before
-// it, so a late wake-up means the processor itself stood still.
+// it, so a late wake-up means the processor itself stood still. Refused that priority, it
+// would mistake other threads' turns for stalls: it watches nothing then, and no beat is left
+// out.
 void watchStalls(int cpu) {
     cpu_set_t set;
     CPU_ZERO(&set);
@@ -158,7 +163,10 @@ void watchStalls(int cpu) {
     pthread_setaffinity_np(pthread_self(), sizeof set, &set);
     sched_param priority = {};
     priority.sched_priority = sched_get_priority_max(SCHED_FIFO);
-    pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
+    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority) != 0) {
+        stalls.unwatched.store(true);
+        return;
+    }
     while (!stalls.stop.load()) {
         const int64_t due = nowNs() + 1000000;
         std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(due)));
@@ -243,6 +251,10 @@ int main(int argc, char** argv) {
         watch(display, Window(std::strtoul(argv[1], nullptr, 0)), std::atof(argv[2]));
     stalls.stop.store(true);
     for (std::thread& watcher : watchers) watcher.join();
+    if (stalls.unwatched.load()) {
+        std::printf("stalls not watched: no real-time priority\n");
+        stalls.seen.clear();
+    }
     // The recording thread stops (and is joined) before the recording is read: left running,
     // it went on appending to the recording while the process tore it down at exit.
     pa_threaded_mainloop_stop(loop);
