@@ -144,8 +144,13 @@ void stepLoading() {
 
 void stepIntro() {
     if (endAskedInIntro()) return;
-    drawIntroFrame(int32_t(emscripten_get_now() - page.introStart));
+    const int32_t elapsedMs = int32_t(emscripten_get_now() - page.introStart);
+    drawIntroFrame(elapsedMs);
     if (musicTime < kIntroMs) return;
+    // The canvas shows whatever this pass drew last: the first flash drawn unseen, then the
+    // intro's last frame again over it.
+    warmUpFirstFlash(1);
+    drawIntroFrame(elapsedMs);
     displaySwap();
     startShowClock();
     musicPlay();
