@@ -22,6 +22,11 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    # A show that is gone by now ended on its own (a crash shows as 128 + the signal).
+    if [ -n "$SHOW_PID" ] && ! kill -0 "$SHOW_PID" 2>/dev/null; then
+        wait "$SHOW_PID"
+        echo "--- the show had already ended, with status $?" >&2
+    fi
     [ -s "$WORK/stderr" ] && { echo "--- program stderr:" >&2; cat "$WORK/stderr" >&2; }
     exit 1
 }
