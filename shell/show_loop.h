@@ -10,9 +10,9 @@ void drawLoadingFrame();
 // The loading image under a black fade that reaches full cover 3000 ms into the intro.
 void drawIntroFrame(int32_t elapsedMs);
 // Draws the opening's first flash once, unseen (the next frame clears it), changing no state
-// of the show: a driver that compiles its shaders on first use (Mesa's llvmpipe: 20 ms and
-// more for the word's textured, additive quad) then has them before the first beat, whose
-// flash it otherwise showed a frame or more late. Called before startShowClock.
+// of the show: a driver that pays on the first drawing of a kind (Mesa's llvmpipe compiles a
+// shader variant; that frame took 12 to 158 ms instead of about 9) pays before the first
+// beat, whose flash it otherwise showed a frame or more late. Called before startShowClock.
 void warmUpFirstFlash(float renderScale);
 // After the intro: lighting on, the show's perspective and music time 0.
 void startShowClock();
