@@ -51,10 +51,7 @@ void drawIntroFrame(int32_t elapsedMs) {
 
 void warmUpFirstFlash(float renderScale) {
     const int32_t shown = musicTime;
-    fitFrameToWindow();
-    beginScaledPicture(renderScale);
-    drawFrame(kOpeningFirstFlashMs);
-    endScaledPicture();
+    redrawShowFrame(kOpeningFirstFlashMs, renderScale);
     glFinish();
     musicTime = shown;
 }
@@ -80,6 +77,14 @@ bool showPollMessages() {
         if (windowActive && keys[kKeyEscape]) return true;
     }
     return windowActive && keys[kKeyEscape];
+}
+
+bool redrawShowFrame(int32_t t, float renderScale) {
+    fitFrameToWindow();
+    beginScaledPicture(renderScale);
+    const bool over = drawFrame(t) == 0;
+    endScaledPicture();
+    return over;
 }
 
 bool drawShowFrame(int32_t t, float renderScale) {
@@ -127,10 +132,7 @@ ShowFrame drawControlledFrame(int32_t clockT, float renderScale) {
         seekAskedAtMs = control.askedAtMs;
         break;
     case FrameKind::Redraw:
-        fitFrameToWindow();
-        beginScaledPicture(renderScale);
-        over = drawFrame(musicTime) == 0;
-        endScaledPicture();
+        over = redrawShowFrame(musicTime, renderScale);
         break;
     }
     if (!over && controlsBarShown(now)) drawSeekBar(musicTime, controlsPaused());

@@ -21,6 +21,8 @@ void restartFrameRate(int32_t musicTimeNow);
 // The frame at music time t, at the window's current size (the caller presents it), its
 // picture drawn at `renderScale` of its size and scaled up; true once the show is over.
 bool drawShowFrame(int32_t t, float renderScale = 1);
+// The same from the frame-stepped state as it is, nothing stepped (a paused picture redrawn).
+bool redrawShowFrame(int32_t t, float renderScale = 1);
 // What a pass under the controls did: drew a frame (the caller presents it), held the
 // paused picture (nothing to present), or found the show over.
 enum class ShowFrame { Drawn, Held, Over };

@@ -145,12 +145,11 @@ void stepLoading() {
 void stepIntro() {
     if (endAskedInIntro()) return;
     const int32_t elapsedMs = int32_t(emscripten_get_now() - page.introStart);
+    // The canvas shows whatever this pass drew last: on the intro's last pass the first flash
+    // is drawn unseen, the intro's frame over it.
+    if (elapsedMs >= kIntroMs) warmUpFirstFlash(1);
     drawIntroFrame(elapsedMs);
     if (musicTime < kIntroMs) return;
-    // The canvas shows whatever this pass drew last: the first flash drawn unseen, then the
-    // intro's last frame again over it.
-    warmUpFirstFlash(1);
-    drawIntroFrame(elapsedMs);
     displaySwap();
     startShowClock();
     musicPlay();
